@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/recent_files.h"
+#include "app/settings.h"
+#include "clt/record_image.h"
+#include "model/document.h"
+
+namespace morvane {
+
+/// Everything the main window owns for the whole run, as plain data. The GUI and the
+/// command line hold one and pass it to the commands together with a Prompter.
+struct Session {
+  Document doc;
+  Settings settings;
+  RecentFiles recent;
+  std::filesystem::path program_folder;  ///< where config.cfg and LatelyFiles.dat live
+  std::filesystem::path dialog_folder;   ///< initial folder of the file dialogs (SetDialogFolders)
+  RecordImage image;                     ///< filled by the record builder, copied out by writers
+  bool saved = false;                    ///< set when a save command wrote a file
+};
+
+}  // namespace morvane

@@ -1,0 +1,1 @@
+#include "editing/undo_history.h"

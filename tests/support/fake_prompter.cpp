@@ -1,0 +1,92 @@
+#include "support/fake_prompter.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace morvane::testing {
+
+void FakePrompter::Message(std::string_view text) { shown.push_back("message: " + std::string(text)); }
+
+Answer FakePrompter::AskYesNo(std::string_view text) {
+  shown.push_back("yesno: " + std::string(text));
+  if (answers.empty()) {
+    ADD_FAILURE() << "unscripted Yes/No question: " << text;
+    return Answer::kNo;
+  }
+  Answer a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+Answer FakePrompter::AskYesNoCancel(std::string_view text) {
+  shown.push_back("yesnocancel: " + std::string(text));
+  if (answers.empty()) {
+    ADD_FAILURE() << "unscripted Yes/No/Cancel question: " << text;
+    return Answer::kCancel;
+  }
+  Answer a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+void FakePrompter::ErrorBox(std::string_view text) { shown.push_back("error: " + std::string(text)); }
+
+std::optional<std::filesystem::path> FakePrompter::ChooseOpenFile(const FileDialogRequest& request) {
+  shown.push_back("open: " + request.initial_folder.string());
+  file_requests.push_back(request);
+  if (files.empty()) {
+    ADD_FAILURE() << "unscripted open dialog";
+    return std::nullopt;
+  }
+  auto f = files.front();
+  files.pop_front();
+  return f;
+}
+
+std::optional<std::filesystem::path> FakePrompter::ChooseSaveFile(const FileDialogRequest& request) {
+  shown.push_back("save: " + request.initial_folder.string());
+  file_requests.push_back(request);
+  if (files.empty()) {
+    ADD_FAILURE() << "unscripted save dialog";
+    return std::nullopt;
+  }
+  auto f = files.front();
+  files.pop_front();
+  return f;
+}
+
+std::optional<std::filesystem::path> FakePrompter::ChooseFolder(std::string_view caption,
+                                                                const std::filesystem::path& start) {
+  shown.push_back("folder: " + std::string(caption) + " @ " + start.string());
+  if (folders.empty()) {
+    ADD_FAILURE() << "unscripted folder dialog";
+    return std::nullopt;
+  }
+  auto f = folders.front();
+  folders.pop_front();
+  return f;
+}
+
+std::vector<std::string> FakePrompter::Messages() const {
+  std::vector<std::string> out;
+  for (const std::string& s : shown) {
+    if (s.rfind("message: ", 0) == 0) out.push_back(s.substr(9));
+  }
+  return out;
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "morvane-test-XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  if (made == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = made;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace morvane::testing

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/prompter.h"
+
+namespace morvane::testing {
+
+/// A scripted Prompter: answers come from queues, everything shown is recorded.
+/// A question or dialog with no scripted answer fails the test and answers Cancel.
+class FakePrompter : public Prompter {
+ public:
+  /// One record per box or dialog shown, e.g. "message: ...", "yesnocancel: ...", "save: <folder>".
+  std::vector<std::string> shown;
+  std::deque<Answer> answers;                                   ///< for AskYesNo / AskYesNoCancel
+  std::deque<std::optional<std::filesystem::path>> files;       ///< for ChooseOpenFile / ChooseSaveFile
+  std::deque<std::optional<std::filesystem::path>> folders;     ///< for ChooseFolder
+  std::vector<FileDialogRequest> file_requests;                 ///< what each file dialog was opened with
+
+  void Message(std::string_view text) override;
+  Answer AskYesNo(std::string_view text) override;
+  Answer AskYesNoCancel(std::string_view text) override;
+  void ErrorBox(std::string_view text) override;
+  std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> ChooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> ChooseFolder(std::string_view caption,
+                                                    const std::filesystem::path& start) override;
+
+  /// The texts of the plain messages shown, in order.
+  std::vector<std::string> Messages() const;
+};
+
+/// A fresh empty folder under the system's temporary folder, removed at destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  /// path() / name
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace morvane::testing
