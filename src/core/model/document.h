@@ -35,7 +35,7 @@ bool IsModified(const Document& doc, int first = 1, int last = kMaxRows);
 /// Takes the saved copy of all 100 rows, so that the list counts as not modified.
 void TakeSavedCopy(Document& doc);
 /// Empties the document: rows, flags, saved copy, undo history, caption, current row.
-/// The counters and the file name are the caller's to set.
+/// Zeroes the counters; the caller sets them (after a load) and the file name.
 void ClearDocument(Document& doc);
 /// "Morvane  [" + file name + "]" when the file name is not empty, else "Morvane".
 std::string CaptionFor(const std::string& file_name);
