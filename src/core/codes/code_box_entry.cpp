@@ -1,0 +1,368 @@
+#include "codes/code_box_entry.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "codes/normalize.h"
+#include "model/comment_cut.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kNoCode = "コードが入力されていません";
+constexpr std::string_view kNoFreeRow = "これ以上コードを入力できません";
+constexpr std::string_view kBadFormat =
+    "入力されているコードが不正です\n"
+    "\n"
+    "対応しているフォーマットは\n"
+    "\n"
+    "VBA(複合状態)\n"
+    "xxxxxxxx:yy\n"
+    "xxxxxxxx:yyyy\n"
+    "xxxxxxxx:yyyyyyyy\n"
+    "\n"
+    "GameShark(PAR)\n"
+    "xxxxxxxxyyyyyyyy\n"
+    "\n"
+    "AR GBX V3\n"
+    "xxxxxxxx yyyyyyyy\n"
+    "\n"
+    "CodeBreaker\n"
+    "xxxxxxxx yyyy";
+
+constexpr std::size_t kMaxEntries = kMaxRows;
+
+// Walks the lines of a box; a line ends at LF, and a CR right before the LF is dropped.
+// A final line break does not open another line, as in a memo's line list.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+  bool Next(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    std::size_t end = text_.find('\n', pos_);
+    if (end == std::string_view::npos) end = text_.size();
+    line = text_.substr(pos_, end - pos_);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    pos_ = end + 1;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// Bytes taken by the character at `i`: two for a code page 932 lead byte with a byte after it.
+std::size_t CharLength(std::string_view text, std::size_t i) {
+  return IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+}
+
+// Length of the separator at character start `i` (space, tab, full-width space), else 0.
+std::size_t SeparatorLength(std::string_view text, std::size_t i) {
+  const char c = text[i];
+  if (c == ' ' || c == '\t') return 1;
+  if (static_cast<unsigned char>(c) == 0x81 && i + 1 < text.size() &&
+      static_cast<unsigned char>(text[i + 1]) == 0x40) {
+    return 2;
+  }
+  return 0;
+}
+
+// Removes separators from both ends. Walks forward, so that a second byte is never
+// taken for the start of a full-width space.
+std::string_view TrimSeparators(std::string_view text) {
+  std::size_t first = text.size();
+  std::size_t last_end = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t sep = SeparatorLength(text, i);
+    if (sep != 0) {
+      i += sep;
+      continue;
+    }
+    if (first == text.size()) first = i;
+    i += CharLength(text, i);
+    last_end = i;
+  }
+  if (first == text.size()) return {};
+  return text.substr(first, last_end - first);
+}
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+bool IsPlaceholder(char c) {
+  return c == 'X' || c == 'Y' || c == 'Z' || c == 'x' || c == 'y' || c == 'z';
+}
+
+// A code form of the divided mode: xxxxxxxxyyyyyyyy, xxxxxxxx:yy(yy(yyyy)) or
+// xxxxxxxx yyyy(yyyy).
+bool IsDividedCode(std::string_view line) {
+  const std::size_t n = line.size();
+  if (n < 9 || !IsHexText(line.substr(0, 8)) || !IsHexText(line.substr(9))) return false;
+  const char ninth = line[8];
+  if (IsHexDigit(ninth)) return n == 16;
+  if (ninth == ':') return n == 11 || n == 13 || n == 17;
+  if (ninth == ' ') return n == 13 || n == 17;
+  return false;
+}
+
+// A code of the combined mode: the divided forms, with X, Y, Z allowed after the 9th byte.
+bool IsCombinedCode(std::string_view word) {
+  const std::size_t n = word.size();
+  if (n < 11 || n > 17 || !IsHexText(word.substr(0, 8))) return false;
+  const char ninth = word[8];
+  if (IsHexDigit(ninth)) {
+    if (n != 16) return false;
+  } else if (ninth == ':' || ninth == ' ') {
+    if (n != 11 && n != 13 && n != 17) return false;
+  } else {
+    return false;
+  }
+  return std::all_of(word.begin() + 9, word.end(),
+                     [](char c) { return IsHexDigit(c) || IsPlaceholder(c); });
+}
+
+// VBA form, GameShark form, or the CodeBreaker form for the addresses that device uses.
+std::string CanonicalCode(std::string code) {
+  if (code.size() == 17 && code[8] == ' ' && code[0] != '0') code.erase(8, 1);
+  const std::size_t n = code.size();
+  if (n == 11 || n == 13 || n == 17) {
+    static constexpr std::string_view kCodeBreakerStarts = "134789AD";
+    const bool code_breaker =
+        n == 13 && code[8] == ' ' &&
+        (code.starts_with("00") || kCodeBreakerStarts.find(code[0]) != std::string_view::npos);
+    if (!code_breaker) code[8] = ':';
+  }
+  return code;
+}
+
+// The value part of a rewritten word, upper-cased, without placeholders, is hexadecimal.
+bool ValueDigitsAreHex(std::string_view value) {
+  return std::all_of(value.begin(), value.end(), [](char c) {
+    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper == 'X' || upper == 'Y' || upper == 'Z' || IsHexDigit(upper);
+  });
+}
+
+// Cuts one line into words, rewriting each as it goes, and hands them to `emit`.
+// Every byte is looked at a bounded number of times: a value stretch that is not joined
+// is read once more as a word of its own, nothing more.
+template <typename Emit>
+void ReadLineWords(std::string_view line, Emit&& emit) {
+  const std::size_t n = line.size();
+  std::size_t pos = 0;
+  while (pos < n) {
+    const std::size_t start = pos;
+    std::size_t end = pos;
+    while (end < n) {
+      if (SeparatorLength(line, end) != 0) {
+        // xxxxxxxx yyyy is one word: the space after eight hex digits belongs to it.
+        const bool joined_space =
+            line[end] == ' ' && end - start == 8 && IsHexText(line.substr(start, 8));
+        if (!joined_space) break;
+        ++end;
+        continue;
+      }
+      end += CharLength(line, end);
+    }
+    const std::size_t separator = end < n ? SeparatorLength(line, end) : 0;
+    std::size_t next = end + separator;
+    const std::string_view word = TrimSeparators(line.substr(start, end - start));
+    if (word.empty()) {
+      pos = next;
+      continue;
+    }
+    if (word.size() < 8) {
+      emit(std::string(word));
+      pos = next;
+      continue;
+    }
+
+    std::string work = NormalizeCodeText(word);
+    std::size_t after_value = next;
+    if (work.size() == 8 && IsHexText(work) && separator != 0 && n - next >= 2) {
+      // The value may stand after one tab, one full-width space or two spaces.
+      std::size_t stretch_end = next;
+      while (stretch_end < n && SeparatorLength(line, stretch_end) == 0) {
+        stretch_end += CharLength(line, stretch_end);
+      }
+      if (stretch_end < n) stretch_end += SeparatorLength(line, stretch_end);
+      // The stretch holds no separator but its last character, so trimming both ends
+      // removes only what ends it.
+      work.append(TrimSeparators(NormalizeCodeText(line.substr(next, stretch_end - next))));
+      after_value = stretch_end;
+    }
+    if (work.size() >= 10 && (work[8] == ' ' || work[8] == ':')) work.erase(8, 1);
+    const std::size_t length = work.size();
+    const bool rewritten = (length == 10 || length == 12 || length == 16) &&
+                           IsHexText(std::string_view(work).substr(0, 8)) &&
+                           ValueDigitsAreHex(std::string_view(work).substr(8)) && work != word;
+    if (rewritten) {
+      work.insert(8, 1, ' ');
+      next = after_value;
+      emit(std::move(work));
+    } else {
+      emit(std::string(word));
+    }
+    pos = next;
+  }
+}
+
+// Gives codes their comments in the layout fixed by the first word.
+class CommentAssigner {
+ public:
+  void Add(std::string word) {
+    const bool is_code = IsCombinedCode(word);
+    if (!started_) {
+      started_ = true;
+      codes_first_ = is_code;
+    }
+    if (codes_first_) {
+      AddCodesFirst(std::move(word), is_code);
+    } else {
+      AddCommentFirst(std::move(word), is_code);
+    }
+    last_was_code_ = is_code;
+  }
+
+  std::vector<PendingEntry> Finish() {
+    if (codes_first_) CloseRun();
+    return std::move(entries_);
+  }
+
+ private:
+  // A comment stands above its codes; a comment with no code after it is dropped.
+  void AddCommentFirst(std::string word, bool is_code) {
+    if (is_code) {
+      if (entries_.size() < kMaxEntries)
+        entries_.push_back({CanonicalCode(std::move(word)), comment_});
+      return;
+    }
+    if (last_was_code_) comment_.clear();
+    comment_ += word;
+  }
+
+  // A comment stands below its codes: the comment words after a run of codes go to every
+  // code of the run. A run that starts beyond the 100th code is dropped together with the
+  // comments after it, which describe it and not the entries already gathered.
+  void AddCodesFirst(std::string word, bool is_code) {
+    if (is_code) {
+      if (!last_was_code_) CloseRun();
+      if (entries_.size() < kMaxEntries) {
+        entries_.push_back({CanonicalCode(std::move(word)), {}});
+      } else if (!last_was_code_) {
+        run_dropped_ = true;
+      }
+      return;
+    }
+    if (!run_dropped_) comment_ += word;
+  }
+
+  void CloseRun() {
+    for (std::size_t i = run_start_; i < entries_.size(); ++i) entries_[i].comment = comment_;
+    run_start_ = entries_.size();
+    comment_.clear();
+  }
+
+  std::vector<PendingEntry> entries_;
+  std::string comment_;  // the current comment, or the open run's comment
+  std::size_t run_start_ = 0;
+  bool started_ = false;
+  bool codes_first_ = false;
+  bool last_was_code_ = false;
+  bool run_dropped_ = false;
+};
+
+}  // namespace
+
+BoxReading ReadDividedBox(std::string_view box, std::string_view comment) {
+  BoxReading reading;
+  LineReader lines(box);
+  std::string_view line;
+  bool valid = true;
+  std::vector<std::string> codes;
+  while (codes.size() < kMaxEntries && lines.Next(line)) {
+    const std::string normalized = NormalizeCodeText(line);
+    const std::string_view code = TrimSeparators(normalized);
+    if (code.empty()) continue;
+    if (!IsDividedCode(code)) valid = false;
+    codes.push_back(Upper(code));
+  }
+  if (codes.empty()) {
+    reading.refusal = kNoCode;
+    return reading;
+  }
+  if (!valid) {
+    reading.refusal = kBadFormat;
+    return reading;
+  }
+  const std::string cut = CutComment(comment);
+  reading.entries.reserve(codes.size());
+  for (std::string& code : codes) reading.entries.push_back({std::move(code), cut});
+  return reading;
+}
+
+BoxReading ReadCombinedBox(std::string_view box) {
+  BoxReading reading;
+  CommentAssigner assigner;
+  bool any_word = false;
+  LineReader lines(box);
+  std::string_view line;
+  while (lines.Next(line)) {
+    ReadLineWords(line, [&](std::string word) {
+      any_word = true;
+      assigner.Add(std::move(word));
+    });
+  }
+  if (!any_word) {
+    reading.refusal = kNoCode;
+    return reading;
+  }
+  reading.entries = assigner.Finish();
+  return reading;
+}
+
+CodeEntryResult PlaceEntries(Document& doc, const std::vector<PendingEntry>& entries,
+                             Prompter& prompter) {
+  CodeEntryResult result{CodeEntryOutcome::kPlaced, 0};
+  CheatList& list = doc.list;
+  // The search never goes back: a placed row is in use, so the next entry moves past it.
+  int row = std::clamp(doc.cursor.top, 1, kMaxRows);
+  for (const PendingEntry& entry : entries) {
+    while (row <= kMaxRows && list.InUse(row)) ++row;
+    if (row > kMaxRows) {
+      prompter.Message(kNoFreeRow);
+      result.outcome = CodeEntryOutcome::kOutOfRows;
+      break;
+    }
+    list.SetInUse(row, true);
+    ++list.code_count;
+    list.last_used_row = std::max(list.last_used_row, row);
+    CheatRow& cells = list.Row(row);
+    cells.mark = kMarkEnabled;
+    cells.code = entry.code;
+    cells.comment = entry.comment;
+    ++result.placed;
+  }
+  RecordUndoStep(doc);
+  return result;
+}
+
+CodeEntryResult EnterCodeBox(Document& doc, std::string_view box, std::string_view comment,
+                             EntryMode mode, Prompter& prompter) {
+  const BoxReading reading =
+      mode == EntryMode::kDivided ? ReadDividedBox(box, comment) : ReadCombinedBox(box);
+  if (!reading.refusal.empty()) {
+    prompter.Message(reading.refusal);
+    return {};
+  }
+  return PlaceEntries(doc, reading.entries, prompter);
+}
+
+}  // namespace morvane

@@ -1,0 +1,150 @@
+#include "codes/single_entry.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "codes/normalize.h"
+#include "model/comment_cut.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kNoAddress = "アドレスが入力されていません";
+constexpr std::string_view kAddressTooLong = "アドレス長が長すぎます";
+constexpr std::string_view kAddressTooShort = "アドレス長が短すぎます";
+constexpr std::string_view kBadAddress = "アドレスの文字が不正です";
+constexpr std::string_view kNoData = "データが入力されていません";
+constexpr std::string_view kBadData = "データの文字が不正です";
+constexpr std::string_view kDataTooShort = "データ長が短すぎます";
+constexpr std::string_view kDataTooLong = "データ長が長すぎます";
+constexpr std::string_view kNoFreeRow = "これ以上チートを入力できません";
+
+constexpr std::uint64_t kMaxValue = 0xFFFFFFFF;
+
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+bool AllDigitsBelow(std::string_view text, char limit) {
+  return std::all_of(text.begin(), text.end(), [limit](char c) { return c >= '0' && c < limit; });
+}
+
+// The value of a binary or decimal text that has passed the digit check, or nothing when
+// it needs more than 8 hexadecimal digits. Texts of any length are read: leading zeros
+// cost nothing, and reading stops as soon as the value is too large.
+std::optional<std::uint64_t> ReadValue(std::string_view digits, unsigned base) {
+  std::uint64_t value = 0;
+  for (char c : digits) {
+    value = value * base + static_cast<unsigned>(c - '0');
+    if (value > kMaxValue) return std::nullopt;
+  }
+  return value;
+}
+
+std::string HexWithoutLeadingZeros(std::uint64_t value) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  do {
+    out.insert(out.begin(), kDigits[value & 0xF]);
+    value >>= 4;
+  } while (value != 0);
+  return out;
+}
+
+// Pads the data to the next value width of 2, 4 or 8 digits.
+std::string PadToValueWidth(std::string data) {
+  const std::size_t n = data.size();
+  std::size_t width = n;
+  if (n == 1) width = 2;
+  if (n == 3) width = 4;
+  if (n >= 5 && n <= 7) width = 8;
+  data.insert(0, width - n, '0');
+  return data;
+}
+
+// VBA form: checks and builds xxxxxxxx:yy.. in lower case; a message text on failure.
+std::string_view BuildVbaCode(const SingleCheatInput& input, std::string& code) {
+  std::string address = input.address;
+  if (address.empty()) return kNoAddress;
+  if (address.size() > 8) return kAddressTooLong;
+  if (!IsHexText(address)) return kBadAddress;
+  address.insert(0, 8 - address.size(), '0');
+
+  if (input.data.empty()) return kNoData;
+  std::string data;
+  if (input.radix == DataRadix::kHexadecimal) {
+    if (!IsHexText(input.data)) return kBadData;
+    data = input.data;
+  } else {
+    const bool binary = input.radix == DataRadix::kBinary;
+    if (!AllDigitsBelow(input.data, binary ? '2' : ':')) return kBadData;
+    const std::optional<std::uint64_t> value = ReadValue(input.data, binary ? 2 : 10);
+    if (!value) return kDataTooLong;
+    data = *value == 0 ? std::string("00") : HexWithoutLeadingZeros(*value);
+  }
+  data = PadToValueWidth(std::move(data));
+  if (data.size() > 8) return kDataTooLong;
+
+  code = Lower(address + ":" + data);
+  return {};
+}
+
+// GS and CB forms: fixed lengths, hexadecimal only, upper case.
+std::string_view BuildFixedCode(const SingleCheatInput& input, std::string& code) {
+  const std::size_t data_length = input.type == CheatType::kGs ? 8 : 4;
+  if (input.address.size() < 8) return kAddressTooShort;
+  if (input.address.size() > 8) return kAddressTooLong;
+  if (input.data.size() < data_length) return kDataTooShort;
+  if (input.data.size() > data_length) return kDataTooLong;
+  if (!IsHexText(input.address)) return kBadAddress;
+  if (!IsHexText(input.data)) return kBadData;
+  code = Upper(input.address + (input.type == CheatType::kCb ? " " : "") + input.data);
+  return {};
+}
+
+}  // namespace
+
+SingleEntryResult EnterSingleCheat(Document& doc, const SingleCheatInput& input,
+                                   Prompter& prompter) {
+  std::string code;
+  const std::string_view refusal =
+      input.type == CheatType::kVba ? BuildVbaCode(input, code) : BuildFixedCode(input, code);
+  if (!refusal.empty()) {
+    prompter.Message(refusal);
+    return {};
+  }
+  std::string comment = CutComment(input.comment);
+
+  CheatList& list = doc.list;
+  int row = std::clamp(doc.cursor.top, 1, kMaxRows);
+  while (row <= kMaxRows && list.InUse(row)) ++row;
+  if (row > kMaxRows) {
+    prompter.Message(kNoFreeRow);
+    return {};
+  }
+
+  RecordUndoStep(doc);
+  list.SetInUse(row, true);
+  ++list.code_count;
+  list.last_used_row = std::max(list.last_used_row, row);
+  CheatRow& cells = list.Row(row);
+  cells.mark = kMarkEnabled;
+  cells.code = std::move(code);
+  cells.comment = std::move(comment);
+  RecordUndoStep(doc);
+  return {true, row};
+}
+
+}  // namespace morvane
