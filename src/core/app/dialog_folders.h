@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/prompter.h"
+#include "app/session.h"
+
+namespace morvane {
+
+/// Caption of the folder dialog of mnuAssignDirectoryClick.
+inline constexpr std::string_view kAssignFolderCaption =
+    "保存・読込み時のデフォルトのフォルダの指定";
+
+/// The folder of the document's file as the window caption shows it: the caption without
+/// "Morvane  [" cut before its last "/"; what remains when there is no "/"; empty while the
+/// caption is "Morvane".
+std::string WorkingFolderFromCaption(std::string_view caption);
+
+/// Sets session.dialog_folder, the initial folder of the open, save, text open and text save
+/// dialogs: the preferred one of the working folder and the assigned folder when it exists as a
+/// folder, else the other when it exists, else empty (the platform's default).
+void SetDialogFolders(Session& session);
+
+/// mnuAssignDirectoryClick: asks for a folder, starting at the assigned folder when it exists;
+/// a confirmed folder that exists becomes the assigned folder. True when one was assigned.
+bool AssignDirectory(Session& session, Prompter& prompter);
+
+}  // namespace morvane
