@@ -4,13 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace morvane {
 
-FileBytes ReadWholeFile(const std::filesystem::path& path) {
+FileBytes ReadFileHead(const std::filesystem::path& path, std::size_t max_bytes) {
   FileBytes result;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -18,8 +20,9 @@ FileBytes ReadWholeFile(const std::filesystem::path& path) {
     return result;
   }
   char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+  while (result.bytes.size() < max_bytes) {
+    const std::size_t want = std::min(sizeof buffer, max_bytes - result.bytes.size());
+    ssize_t n = ::read(fd, buffer, want);
     if (n < 0) {
       if (errno == EINTR) continue;
       result.error = std::error_code(errno, std::generic_category());
@@ -31,6 +34,10 @@ FileBytes ReadWholeFile(const std::filesystem::path& path) {
   }
   ::close(fd);
   return result;
+}
+
+FileBytes ReadWholeFile(const std::filesystem::path& path) {
+  return ReadFileHead(path, std::numeric_limits<std::size_t>::max());
 }
 
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

@@ -16,6 +16,10 @@ struct FileBytes {
 /// Reads a whole file as bytes.
 FileBytes ReadWholeFile(const std::filesystem::path& path);
 
+/// Reads at most `max_bytes` from the start of a file (all of a shorter file), so that
+/// a huge file picked by mistake is not read whole.
+FileBytes ReadFileHead(const std::filesystem::path& path, std::size_t max_bytes);
+
 /// Writes `bytes` to a temporary file in the target's folder and renames it over `path`
 /// only once it is complete, so a failed or interrupted write never destroys the old file.
 /// Returns the system's error, empty on success.

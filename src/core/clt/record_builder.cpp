@@ -1,0 +1,319 @@
+#include "clt/record_builder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "codes/code_ciphers.h"
+#include "editing/row_commands.h"
+#include "model/classify.h"
+#include "model/comment_cut.h"
+
+namespace morvane {
+
+namespace {
+
+// Code kinds of the record.
+constexpr std::int32_t kKindCheat = -1;
+constexpr std::int32_t kKindGameShark = 256;
+constexpr std::int32_t kKindActionReplay3 = 257;
+constexpr std::int32_t kKindCodeBreaker = 512;
+constexpr std::int32_t kNoType = -1;
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+// The texts reaching here are hex digits only (the classifier or a cipher made them).
+std::uint32_t HexValue(std::string_view text) {
+  std::uint32_t v = 0;
+  for (char c : text) {
+    const int d = (c >= '0' && c <= '9')   ? c - '0'
+                  : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                  : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                           : 0;
+    v = (v << 4) | static_cast<std::uint32_t>(d);
+  }
+  return v;
+}
+
+int HexDigit(char c) { return static_cast<int>(HexValue(std::string_view(&c, 1))); }
+
+// Hexadecimal without leading zeros ("0" for zero), padded on the left to `width`.
+std::string HexPadded(std::uint32_t value, int width) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*X", width, static_cast<unsigned>(value));
+  return text;
+}
+
+// 0, 1 or 2 for a VBA code of 8, 16 or 32 value bits (11, 13 or 17 characters).
+std::int32_t SizeIndex(std::size_t length) { return length == 11 ? 0 : length == 13 ? 1 : 2; }
+
+// Even 16-bit writes into the cartridge areas 08, 09, 0A and 0C are ROM patches, which only
+// the GameShark code type 6 can express.
+bool IsRomPatch(const std::string& address, const std::string& value) {
+  if (value.size() != 4 || address[0] != '0') return false;
+  const char second = address[1];
+  if (second != '8' && second != '9' && second != 'A' && second != 'C') return false;
+  return HexDigit(address[7]) % 2 == 0;
+}
+
+// Rewrites of the Action Replay v3 rule, on an 8-digit text x1..x8.
+std::string RewriteA(const std::string& x) { return "0" + x.substr(2, 1) + "0" + x.substr(3); }
+std::string RewriteB(const std::string& x) {
+  return "0" + x.substr(2, 1) + "0" + std::to_string(HexDigit(x[3]) % 4) + x.substr(4);
+}
+std::string RewriteC(const std::string& x) { return "00" + x.substr(2); }
+std::string RewriteD(const std::string& x) { return "0" + x.substr(1); }
+
+struct Fields {
+  std::string address;  // 8 hex digits
+  std::string value;
+  std::int32_t type = kNoType;
+};
+
+Fields GameSharkFields(std::string_view code) {
+  const std::string d = GsToVba(code);
+  Fields f{d.substr(0, 8), d.substr(9, 8), kNoType};
+  std::string& a = f.address;
+  switch (a[0]) {
+    case '0':
+    case '1':
+    case '2':
+      f.type = a[0] - '0';
+      a[0] = '0';
+      break;
+    case '6': {
+      // The patch address counts 16-bit units.
+      const std::uint32_t doubled = HexValue(std::string_view(a).substr(1)) * 2u;
+      const std::string written = HexPadded(doubled, 1);
+      f.type = written.size() == 8 ? kNoType : 3;
+      a = HexPadded(doubled, 8);
+      break;
+    }
+    case '8':
+      if (a == "80F00000" && f.value.compare(0, 4, "0000") == 0) {
+        a = "00000000";
+        f.value = f.value.substr(0, 6) + "00";
+        f.type = 31;
+      }
+      if (a[2] == '1' || a[2] == '2') {
+        f.type = a[2] == '1' ? 4 : 5;
+        a = "0" + a.substr(1, 1) + "0" + a.substr(3);
+      }
+      break;
+    case 'D':
+      f.type = a == "DEADFACE" ? kNoType : 8;
+      a[0] = '0';
+      break;
+    default:
+      break;
+  }
+  return f;
+}
+
+Fields ActionReplay3Fields(std::string_view code) {
+  const std::string d = Ar3ToVba(code);
+  Fields f{d.substr(0, 8), d.substr(9, 8), kNoType};
+  std::string& a = f.address;
+  std::string& v = f.value;
+  const std::string p = a.substr(0, 2);
+  const std::string q = v.substr(0, 2);
+  struct AddressLine {
+    const char* p;
+    std::int32_t type;
+    bool rewrite_b;
+  };
+  static constexpr AddressLine kByAddress[] = {
+      {"02", 24, false}, {"04", 2, false}, {"40", 37, false}, {"42", 38, false}, {"44", 39, false},
+      {"80", 40, true},  {"82", 41, true}, {"84", 42, true},  {"C6", 75, false}, {"C7", 76, false},
+  };
+  struct ValueLine {
+    const char* q;
+    std::int32_t type;
+    char rewrite;
+  };
+  static constexpr ValueLine kByValue[] = {
+      {"10", 12, 'A'},  {"12", 13, 'A'},  {"14", 14, 'A'}, {"18", 15, 'C'}, {"1A", 100, 'C'},
+      {"1C", 101, 'C'}, {"1E", 102, 'C'}, {"80", 16, 'B'}, {"82", 17, 'B'}, {"84", 18, 'B'},
+  };
+
+  if (p == "00" && a[2] != '0') {
+    f.type = 23;
+    a = RewriteA(a);
+    return f;
+  }
+  for (const AddressLine& line : kByAddress) {
+    if (p == line.p) {
+      f.type = line.type;
+      a = line.rewrite_b ? RewriteB(a) : RewriteA(a);
+      return f;
+    }
+  }
+  if (a == "00000000") {
+    for (const ValueLine& line : kByValue) {
+      if (q == line.q) {
+        f.type = line.type;
+        v = line.rewrite == 'A' ? RewriteA(v) : line.rewrite == 'B' ? RewriteB(v) : RewriteC(v);
+        return f;
+      }
+    }
+    if (v == "40000000") {
+      f.type = 77;
+      v = RewriteA(v);
+      return f;
+    }
+    if (v.compare(0, 4, "0800") == 0) {
+      f.type = 31;
+      v = RewriteA(v);
+      return f;
+    }
+  }
+  if (p == "08") {
+    f.type = 19;
+    a = RewriteB(a);
+    return f;
+  }
+  if (v == "001DC0DE") a = RewriteD(a);
+  return f;
+}
+
+Fields CodeBreakerFields(const std::string& upper_code) {
+  Fields f{upper_code.substr(0, 8), upper_code.substr(9, 4), kNoType};
+  switch (f.address[0]) {
+    case '0':
+      f.type = kNoType;
+      break;
+    case '3':
+      f.type = 0;
+      break;
+    case '4':
+      f.type = 9;
+      break;
+    case '6':
+      f.type = 11;
+      break;
+    case '7':
+      f.type = 8;
+      break;
+    case '8':
+      f.type = 1;
+      break;
+    case 'A':
+      f.type = 10;
+      break;
+    case 'D':
+      f.type = 7;
+      break;
+    default:
+      return f;  // no known type: the address stays as it is
+  }
+  f.address[0] = '0';
+  return f;
+}
+
+std::string InvalidRowsMessage(const std::vector<int>& rows) {
+  std::string text(kInvalidCodesMessage);
+  text += "\n";
+  for (int r : rows) text += "\n" + std::to_string(r) + "行目";
+  return text;
+}
+
+}  // namespace
+
+std::optional<CltRecord> BuildRecord(const CheatRow& row) {
+  const std::string_view code = row.code;
+  std::string_view label = ClassifyCode(code);
+  if (label == kLabelInvalid) return std::nullopt;
+
+  const std::string upper = Upper(code);
+  Fields f{upper.substr(0, 8), {}, kNoType};
+  switch (code.size()) {
+    case 11:
+      f.value = upper.substr(9, 2);
+      break;
+    case 13:
+      f.value = upper.substr(9, 4);
+      break;
+    case 16:
+      f.value = upper.substr(8, 8);
+      break;
+    default:
+      f.value = upper.substr(9, 8);
+      break;
+  }
+
+  CltRecord record;
+  std::string cipher_code = upper;
+  if ((label == kLabelCode || label == kLabelCheat) && IsRomPatch(f.address, f.value)) {
+    const std::string half = HexPadded(HexValue(f.address) >> 1, 7);
+    cipher_code = VbaToGs("6" + half + ":0000" + f.value);
+    label = kLabelGs;
+  }
+
+  if (label == kLabelCode) {
+    record.kind = SizeIndex(code.size());
+    f.type = record.kind;
+  } else if (label == kLabelCheat) {
+    record.kind = kKindCheat;
+    f.type = SizeIndex(code.size());
+  } else if (label == kLabelGs) {
+    record.kind = kKindGameShark;
+    f = GameSharkFields(cipher_code);
+  } else if (label == kLabelAr3) {
+    record.kind = kKindActionReplay3;
+    f = ActionReplay3Fields(cipher_code);
+  } else {
+    record.kind = kKindCodeBreaker;
+    f = CodeBreakerFields(upper);
+  }
+
+  record.type = f.type;
+  record.enabled = row.mark == kMarkEnabled ? 1 : 0;
+  record.address = HexValue(f.address);
+  record.value = HexValue(f.value);
+  record.code = row.code;
+  record.comment = CutComment(row.comment);
+  return record;
+}
+
+bool BuildRecordImage(Session& session, Prompter& prompter, BuildMode mode) {
+  CheatList& list = session.doc.list;
+  if (mode == BuildMode::kEmulator && list.last_used_row == 0) {
+    session.image.Clear();
+    session.image.SetHeader(1, 0, 0);
+    return true;
+  }
+  if (list.code_count <= 0) {
+    prompter.Message(kNoCodeMessage);
+    return false;
+  }
+  if (list.last_used_row > list.code_count) {
+    if (prompter.AskYesNo(kCloseUpBlankRowsQuestion) != Answer::kYes) return false;
+    CloseUpAllBlankRows(session.doc);
+  }
+
+  const int count = std::min(list.code_count, kMaxRows);
+  std::vector<int> invalid;
+  for (int r = 1; r <= count; ++r) {
+    if (ClassifyCode(list.Row(r).code) == kLabelInvalid) invalid.push_back(r);
+  }
+  if (!invalid.empty()) {
+    prompter.Message(InvalidRowsMessage(invalid));
+    return false;
+  }
+
+  RecordImage image;
+  image.SetHeader(1, 0, count);
+  for (int r = 1; r <= count; ++r) image.SetRecord(r, *BuildRecord(list.Row(r)));
+  session.image = image;
+  return true;
+}
+
+}  // namespace morvane
