@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <array>
+#include <string>
+
+#include "model/document.h"
+
+namespace morvane::gui {
+
+/// The table model of CheatGrid: rows 1..100 of the document's cheat list as view rows
+/// 0..99, columns state mark, code and comment. Cell texts are code page 932 bytes in the
+/// document; the model decodes them for display and encodes typed text back.
+class CheatGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  /// The model reads and writes `doc`, which must outlive it.
+  explicit CheatGridModel(Document& doc, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  /// Typing into a code or comment cell: applies the grid's typing rule in the core.
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+  /// Tells the view that any cell may have changed (after a command changed the document).
+  void RefreshAll();
+
+ signals:
+  /// A cell was typed into; the counters may have changed.
+  void CellTyped(int row);
+
+ private:
+  // Decoding is cached per cell: painting asks for every visible cell again and again.
+  struct CachedText {
+    std::string bytes;
+    QString text;
+  };
+  const QString& Decoded(int row, int column) const;
+
+  Document& doc_;
+  mutable std::array<CachedText, kMaxRows * 3> cache_;
+};
+
+}  // namespace morvane::gui

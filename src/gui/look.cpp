@@ -1,0 +1,138 @@
+#include "gui/look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStringList>
+#include <QStyle>
+
+namespace morvane::gui {
+namespace {
+
+// The first of the families that is installed, else the system's own font of that kind.
+QFont FirstInstalled(const QStringList& families, QFontDatabase::SystemFont fallback, int px) {
+  const QStringList installed = QFontDatabase::families();
+  QFont font = QFontDatabase::systemFont(fallback);
+  for (const QString& family : families) {
+    if (installed.contains(family)) {
+      font = QFont(family);
+      break;
+    }
+  }
+  font.setPixelSize(px);
+  return font;
+}
+
+struct GlyphLook {
+  const char* theme_name;
+  QStyle::StandardPixmap standard;  // SP_CustomBase: drawn by DrawGlyph
+};
+
+GlyphLook LookOf(ToolGlyph glyph) {
+  switch (glyph) {
+    case ToolGlyph::kNew:
+      return {"document-new", QStyle::SP_FileIcon};
+    case ToolGlyph::kOpen:
+      return {"document-open", QStyle::SP_DialogOpenButton};
+    case ToolGlyph::kReopen:
+      return {"document-revert", QStyle::SP_BrowserReload};
+    case ToolGlyph::kSave:
+      return {"document-save", QStyle::SP_DialogSaveButton};
+    case ToolGlyph::kReadVba:
+    case ToolGlyph::kWriteVba:
+      return {"", QStyle::SP_CustomBase};
+    case ToolGlyph::kUndo:
+      return {"edit-undo", QStyle::SP_ArrowBack};
+    case ToolGlyph::kRedo:
+      return {"edit-redo", QStyle::SP_ArrowForward};
+    case ToolGlyph::kMoveUp:
+      return {"go-up", QStyle::SP_ArrowUp};
+    case ToolGlyph::kMoveDown:
+      return {"go-down", QStyle::SP_ArrowDown};
+    case ToolGlyph::kSearch:
+    case ToolGlyph::kReplace:
+      return {"", QStyle::SP_CustomBase};
+    case ToolGlyph::kHelp:
+      return {"help-browser", QStyle::SP_DialogHelpButton};
+  }
+  return {"", QStyle::SP_CustomBase};
+}
+
+// The pictures no theme names well: the emulator link and the search boxes.
+QIcon DrawGlyph(ToolGlyph glyph) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor ink(0x30, 0x30, 0x30);
+  if (glyph == ToolGlyph::kReadVba || glyph == ToolGlyph::kWriteVba) {
+    // A handheld with an arrow out of it (read) or into it (write).
+    p.setPen(QPen(ink, 1));
+    p.setBrush(QColor(0x8a, 0x7c, 0xc8));
+    p.drawRoundedRect(QRectF(0.5, 3.5, 10, 12), 2, 2);
+    p.setBrush(QColor(0xd8, 0xf0, 0xd0));
+    p.drawRect(QRectF(2.5, 5.5, 6, 4));
+    const QColor arrow =
+        glyph == ToolGlyph::kReadVba ? QColor(0x1d, 0x6f, 0xd0) : QColor(0xd0, 0x4a, 0x1d);
+    p.setPen(QPen(arrow, 2));
+    if (glyph == ToolGlyph::kReadVba) {
+      p.drawLine(QPointF(9, 4), QPointF(15, 4));
+      p.drawLine(QPointF(12, 1), QPointF(15, 4));
+      p.drawLine(QPointF(12, 7), QPointF(15, 4));
+    } else {
+      p.drawLine(QPointF(15, 4), QPointF(9, 4));
+      p.drawLine(QPointF(12, 1), QPointF(9, 4));
+      p.drawLine(QPointF(12, 7), QPointF(9, 4));
+    }
+  } else {
+    // A magnifier; the replace picture adds a pencil stroke.
+    p.setPen(QPen(ink, 1.6));
+    p.setBrush(QColor(0xe0, 0xf0, 0xff));
+    p.drawEllipse(QRectF(1.5, 1.5, 8, 8));
+    p.setPen(QPen(ink, 2.4));
+    p.drawLine(QPointF(8.5, 8.5), QPointF(14, 14));
+    if (glyph == ToolGlyph::kReplace) {
+      p.setPen(QPen(QColor(0xd0, 0x4a, 0x1d), 2));
+      p.drawLine(QPointF(10, 2), QPointF(15, 2));
+      p.drawLine(QPointF(12.5, 2), QPointF(12.5, 7));
+    }
+  }
+  p.end();
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+QFont ProportionalFont(int px) {
+  return FirstInstalled({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                         QStringLiteral("IPAPGothic")},
+                        QFontDatabase::GeneralFont, px);
+}
+
+QFont FixedFont(int px) {
+  return FirstInstalled(
+      {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic")},
+      QFontDatabase::FixedFont, px);
+}
+
+QIcon ToolIcon(ToolGlyph glyph) {
+  const GlyphLook look = LookOf(glyph);
+  if (look.standard == QStyle::SP_CustomBase) return DrawGlyph(glyph);
+  const QIcon themed = QIcon::fromTheme(QString::fromLatin1(look.theme_name));
+  if (!themed.isNull()) return themed;
+  return QApplication::style()->standardIcon(look.standard);
+}
+
+void ChooseIconTheme() {
+  if (QIcon::hasThemeIcon(QStringLiteral("document-open"))) return;
+  for (const QString& theme : {QStringLiteral("Adwaita"), QStringLiteral("breeze"),
+                               QStringLiteral("oxygen"), QStringLiteral("Tango")}) {
+    QIcon::setThemeName(theme);
+    if (QIcon::hasThemeIcon(QStringLiteral("document-open"))) return;
+  }
+  QIcon::setThemeName(QString());
+}
+
+}  // namespace morvane::gui

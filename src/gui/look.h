@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+
+namespace morvane::gui {
+
+/// The proportional Japanese font of the window ("ＭＳ Ｐゴシック" or its nearest), `px` high.
+QFont ProportionalFont(int px);
+/// The fixed-pitch Japanese font of the grid and the code box ("ＭＳ ゴシック" or its nearest).
+QFont FixedFont(int px);
+
+/// The toolbar pictures.
+enum class ToolGlyph {
+  kNew,
+  kOpen,
+  kReopen,
+  kSave,
+  kReadVba,
+  kWriteVba,
+  kUndo,
+  kRedo,
+  kMoveUp,
+  kMoveDown,
+  kSearch,
+  kReplace,
+  kHelp
+};
+/// The desktop theme's icon for a toolbar button, or a drawn one when the theme has none,
+/// so that no button is blank.
+QIcon ToolIcon(ToolGlyph glyph);
+
+/// Uses a full icon theme installed on the system when the platform names none.
+void ChooseIconTheme();
+
+}  // namespace morvane::gui

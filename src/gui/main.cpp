@@ -1,0 +1,40 @@
+// The editor's entry point: morvane [--data-dir DIR] [FILE]
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/program_folder.h"
+#include "gui/look.h"
+#include "gui/main_form.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Morvane"));
+  // The interface is Japanese, so the toolkit's own texts (dialog buttons) are too.
+  QTranslator toolkit_texts;
+  if (toolkit_texts.load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&toolkit_texts);
+  }
+  morvane::gui::ChooseIconTheme();
+
+  std::vector<std::string> arguments;
+  const QStringList qt_arguments = QApplication::arguments();
+  for (qsizetype i = 1; i < qt_arguments.size(); ++i) {
+    arguments.push_back(qt_arguments[i].toStdString());
+  }
+  const auto data_dir = morvane::TakeDataDirOption(arguments);
+  const char* home = std::getenv("HOME");
+  morvane::gui::StartOptions options;
+  options.program_folder = morvane::ResolveProgramFolder(data_dir, morvane::ExecutableFolder(),
+                                                         home != nullptr ? home : "");
+  options.arguments = std::move(arguments);
+
+  morvane::gui::TMainForm form(std::move(options));
+  form.show();
+  return QApplication::exec();
+}

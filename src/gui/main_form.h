@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/config_files.h"
+#include "app/prompter.h"
+#include "app/session.h"
+
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QGroupBox;
+class QToolButton;
+class QWidget;
+
+namespace morvane::gui {
+
+class CheatGrid;
+class CheatGridModel;
+class GridHeightControlPanel;
+
+/// What the main window is started with.
+struct StartOptions {
+  std::filesystem::path program_folder;  ///< where config.cfg and LatelyFiles.dat live
+  std::vector<std::string> arguments;    ///< command-line arguments after the options (UTF-8)
+};
+
+/// The main window: the cheat list grid, the toolbar, the menus and the entry area. It owns the
+/// session for the whole run; each handler reads the widgets into plain values, runs one core
+/// command with the session and the prompter, and refreshes the views.
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  /// Builds the window and runs the start-up. `prompter` replaces the dialogs (tests); when
+  /// null the window's own message boxes and file dialogs are used.
+  explicit TMainForm(StartOptions options, Prompter* prompter = nullptr, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  /// Everything the window owns, as plain data.
+  Session& session() { return session_; }
+  /// The grid height offset currently applied (grid height - 210).
+  int GridHeight() const { return grid_height_; }
+
+ public slots:
+  // File (files subsystem).
+  void mnuNewFileClick();
+  void mnuOpenFileClick();
+  void mnuReOpenFileClick();
+  void mnuLatelyFileClick(int n);
+  void popLatelyFileClick(int n);
+  void mnuSaveFileClick();
+  void mnuSaveAsFileClick();
+  void mnuSaveAsFileAs18bClick();
+  void mnuExitClick();
+  // Edit.
+  void popUndoClick();
+  void popRepeatClick();
+  void mnuAllSpacePlugClick();
+  // Entry area.
+  void CheatInputButtonClick();
+  void CodeInputButtonClick();
+  void CheatTypeRadioGroupClick();
+  void mnuDivideCodeWithCommentClick();
+  void mnuCombineCodeWithCommentClick();
+  // Settings.
+  void mnuVertLineExpressionClick();
+  void mnuHorzLineExpressionClick();
+  void mnuBottomExpressionClick();
+  void mnuHeightDefaultClick();
+  void mnuAssignDirectoryClick();
+  void mnuPriorityWorkingDirectoryClick();
+  void mnuPriorityAssignmentDirectoryClick();
+  void mnuAlwaysForeGroundClick();
+  void mnuAlwaysReadVbaCheatClick();
+  void mnuVbaInputActiveClick();
+  // Help.
+  void mnuHelpOpenClick();
+  void mnuWebSiteOpenClick();
+  void mnuAboutSoftClick();
+  // Emulator link (its commands arrive with the emulator support).
+  void ToolOpenVbaCheatClick();
+
+ protected:
+  /// FormClose: the save prompt, then the settings files are rewritten.
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  /// The first of the files dropped on the window is opened.
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // Construction (main_form_layout.cpp, main_form_menus.cpp).
+  void BuildCentral();
+  QWidget* BuildGroundPanel();
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildGridPopupMenu();
+  QAction* AddCheckItem(QMenu* menu, CheckItem item, const char* name, const QString& caption,
+                        QActionGroup* group = nullptr);
+
+  // Start-up and layout (main_form.cpp).
+  void FormCreate();
+  void RelayoutWindow();
+  bool GridHeightControlPanelDrag(int dy);
+  void GridHeightControlPanelRelease();
+
+  // Refreshing the views after a command (main_form.cpp).
+  void SyncCursorFromView();
+  void ShowDocument();
+  void RefreshStatusLabels();
+  void RefreshCaption();
+  void RefreshRecentMenus();
+  void CheatGridSelectCell();
+  void ShowGridPopup(const QPoint& global_pos);
+
+  // Settings (main_form_settings.cpp).
+  void CheckItemClick(CheckItem item);
+  void ApplyCheckItemEffect(CheckItem item);
+  void SyncCheckItems();
+  void ApplyRowHeight();
+  void ApplyEntryModeButtons();
+
+  // Entry area (main_form_entry.cpp).
+  void ReadCheatType();
+
+  Session session_;
+  StartOptions options_;
+  std::unique_ptr<Prompter> own_prompter_;
+  Prompter* prompter_;
+
+  // Layout state.
+  int grid_height_ = 210;
+
+  // Widgets.
+  CheatGrid* grid_ = nullptr;
+  CheatGridModel* model_ = nullptr;
+  GridHeightControlPanel* splitter_ = nullptr;
+  QWidget* central_ = nullptr;
+  QWidget* ground_ = nullptr;
+  QLineEdit* search_edit_ = nullptr;
+  QLineEdit* replace_edit_ = nullptr;
+  QLineEdit* address_edit_ = nullptr;
+  QLineEdit* data_edit_ = nullptr;
+  QLineEdit* comment_edit_ = nullptr;
+  QGroupBox* radix_group_ = nullptr;
+  QButtonGroup* radix_buttons_ = nullptr;
+  QButtonGroup* type_buttons_ = nullptr;
+  QPlainTextEdit* code_memo_ = nullptr;
+  QPushButton* divide_button_ = nullptr;
+  QPushButton* combine_button_ = nullptr;
+  QLabel* selected_type_label_ = nullptr;
+  QLabel* selected_row_label_ = nullptr;
+  QLabel* total_codes_label_ = nullptr;
+  QLabel* total_rows_label_ = nullptr;
+  QMenu* grid_popup_ = nullptr;
+  QAction* tool_open_vba_ = nullptr;
+
+  // Check items by flag string position (2..22); other slots stay null.
+  std::array<QAction*, kFlagStringLength + 1> check_items_{};
+  std::array<QAction*, RecentFiles::kEntries> recent_menu_items_{};
+  std::array<QAction*, RecentFiles::kEntries> recent_popup_items_{};
+};
+
+}  // namespace morvane::gui

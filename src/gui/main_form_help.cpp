@@ -1,0 +1,26 @@
+// The help menu: help file, web site and version box.
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+#include "app/frame_commands.h"
+#include "gui/cp932_text.h"
+#include "gui/main_form.h"
+
+namespace morvane::gui {
+
+void TMainForm::mnuHelpOpenClick() {
+  const auto help = FindHelpFile(*prompter_);
+  if (!help) return;
+  QDesktopServices::openUrl(
+      QUrl::fromLocalFile(QDir::current().absoluteFilePath(FromUtf8(help->string()))));
+}
+
+void TMainForm::mnuWebSiteOpenClick() {
+  const auto address = WebSiteToOpen(*prompter_);
+  if (address) QDesktopServices::openUrl(QUrl(FromUtf8(*address)));
+}
+
+void TMainForm::mnuAboutSoftClick() { prompter_->Message(AboutText()); }
+
+}  // namespace morvane::gui

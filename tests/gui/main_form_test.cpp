@@ -1,0 +1,510 @@
+#include "gui/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/file_commands.h"
+#include "app/text_encoding.h"
+#include "gui/cheat_grid.h"
+#include "support/fake_prompter.h"
+
+namespace morvane::gui {
+namespace {
+
+using morvane::testing::FakePrompter;
+using morvane::testing::TempDir;
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<TMainForm> Start(std::vector<std::string> arguments = {}) {
+    return std::make_unique<TMainForm>(StartOptions{data_.path(), std::move(arguments)},
+                                       &prompter_);
+  }
+
+  // Shows the window and makes it the active one, so that window shortcuts reach it.
+  static void ShowActive(TMainForm& form) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+
+  template <typename T>
+  static T* Find(const TMainForm& form, const char* name) {
+    T* found = form.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  static QString LabelText(const TMainForm& form, const char* name) {
+    return Find<QLabel>(form, name)->text();
+  }
+
+  // Starts editing cell (row, column) of the grid, 1-based row, and gives the editor.
+  static QLineEdit* EditCell(TMainForm& form, int row, int column) {
+    auto* grid = Find<CheatGrid>(form, "CheatGrid");
+    grid->setFocus();
+    grid->MoveTo(row, column, row, row);
+    grid->edit(grid->model()->index(row - 1, column));
+    auto* editor =
+        qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row - 1, column)));
+    EXPECT_NE(editor, nullptr);
+    if (editor != nullptr) editor->setFocus();
+    return editor;
+  }
+
+  static void Trigger(const TMainForm& form, const char* action) {
+    Find<QAction>(form, action)->trigger();
+  }
+
+  TempDir data_;
+  FakePrompter prompter_;
+};
+
+TEST_F(MainFormTest, FirstStartCreatesBothFilesAndShowsTheEmptyList) {
+  auto form = Start();
+  EXPECT_EQ(ReadBytes(data_ / "config.cfg"), "1000101110011110110000\r\n\r\n0");
+  EXPECT_EQ(ReadBytes(data_ / "LatelyFiles.dat"), "0\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Morvane"));
+  EXPECT_EQ(LabelText(*form, "SelectedCodeTypeLabel"), QStringLiteral("-----"));
+  EXPECT_EQ(LabelText(*form, "SelectedRowLabel"), QStringLiteral("001"));
+  EXPECT_EQ(LabelText(*form, "TotalCodeCountLabel"), QStringLiteral("000"));
+  EXPECT_EQ(LabelText(*form, "TotalLineCountLabel"), QStringLiteral("000"));
+  auto* grid = Find<CheatGrid>(*form, "CheatGrid");
+  EXPECT_EQ(grid->model()->rowCount(), 100);
+  EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(),
+            QStringLiteral("チートコード"));
+  EXPECT_EQ(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2), 31 + 167 + 324);
+  EXPECT_EQ(grid->height(), 210);
+  for (const char* item :
+       {"RowSize22px", "mnuVertLineExpression", "mnuHorzLineExpression",
+        "mnuSearchFromCheatCodeAndComment", "mnuOnOffExpression", "mnuDivideCodeWithComment",
+        "mnuBottomExpression", "mnuPriorityWorkingDirectory"}) {
+    EXPECT_TRUE(Find<QAction>(*form, item)->isChecked()) << item;
+  }
+  EXPECT_FALSE(Find<QAction>(*form, "mnuAlwaysForeGround")->isChecked());
+  EXPECT_FALSE(Find<QAction>(*form, "mnuLatelyFile1")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(*form, "DivideCodeWithCommentButton")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(*form, "CombineCodeWithCommentButton")->isEnabled());
+  EXPECT_TRUE(prompter_.shown.empty());
+}
+
+TEST_F(MainFormTest, MenusToolbarAndPopupCarryTheirCaptionsAndShortcuts) {
+  auto form = Start();
+  struct Expected {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+  };
+  const Expected items[] = {
+      {"mnuNewFile", "新規作成(&N)", "Ctrl+N"},
+      {"mnuOpenFile", "開く(&O)", "Ctrl+O"},
+      {"mnuReOpenFile", "再度開く(&R)", "Ctrl+R"},
+      {"mnuSaveFile", "上書き保存(&B)", "Ctrl+B"},
+      {"mnuSaveAsFile", "名前を付けて保存(&A)", "Ctrl+Alt+W"},
+      {"mnuSaveAsFileAs18b", "名前を付けて保存[ver1.8b](&F)", "Ctrl+Alt+F"},
+      {"mnuOpenTextFile", "テキスト/CSVファイルを開く(&T)", "Ctrl+T"},
+      {"mnuSaveAsText", "テキストファイルに保存(&S)", "Ctrl+S"},
+      {"mnuSaveAsCsv", "CSVファイルに保存(&C)", "Ctrl+E"},
+      {"VBA1", "起動中のVBAから直接読込む(&G)", "Ctrl+G"},
+      {"VBA2", "起動中のVBAに直接入力(&W)", "Ctrl+W"},
+      {"mnuExit", "終了(&X)", ""},
+      {"mnuUndo", "元に戻す(&Z)", "Ctrl+Alt+Z"},
+      {"mnuRepeat", "やり直し(&Y)", "Ctrl+Alt+Y"},
+      {"mnuCopy", "コピー(&C)", "Ctrl+Alt+C"},
+      {"mnuPaste", "貼り付け(&V)", "Ctrl+Alt+V"},
+      {"mnuDelete", "削除(&D)", "Ctrl+Del"},
+      {"mnuCutAndPlug", "列を切り取り詰める(&T)", "Ctrl+Alt+T"},
+      {"mnuMoveUp", "上に移動", "Ctrl+U"},
+      {"mnuMoveDown", "下に移動", "Ctrl+D"},
+      {"mnuOff", "無効(&D)", "Ctrl+Alt+D"},
+      {"mnuCheatCodeUpperCase", "チートコードを大文字に変換(&U)", "Ctrl+Alt+U"},
+      {"mnuAllSelect", "全て選択(&A)", "Ctrl+Alt+A"},
+      {"mnuAllDownSort", "全て降順ソート(&B)", ""},
+      {"mnuFind", "検索(&F)", "Ctrl+F"},
+      {"mnuReplace", "置換(&I)", "Ctrl+I"},
+      {"mnuHeightDefault", "グリッドの高さをデフォルトに戻す(&H)", ""},
+      {"mnuCombineCodeWithComment", "コード欄にコードとコメントをまとめて入力(&C)", ""},
+      {"mnuAssignDirectory", "デフォルトのフォルダの指定(&D)", ""},
+      {"mnuAlwaysReadVbaCheat", "常に起動中のVBAからチートコードを読込む(&V)", ""},
+      {"mnuSearchDataInputForm", "改造コードの検索結果入力支援(&S)", ""},
+      {"mnuAddForm", "+ｈコード生成(&A)", ""},
+      {"mnuCheatTypeTransform", "コードタイプ変換(&T)", ""},
+      {"mnuWebSiteOpen", "Webサイト(&W)", ""},
+      {"mnuAboutSoft", "バージョン情報(&V)", ""},
+      {"popPaste", "貼り付け(&P)", ""},
+      {"popOff", "無効(&N)", ""},
+      {"popCheatCodeUpperCase", "チートコードを大文字に変換(&B)", ""},
+  };
+  for (const Expected& e : items) {
+    auto* action = Find<QAction>(*form, e.name);
+    if (action == nullptr) continue;
+    EXPECT_EQ(action->text(), QString::fromUtf8(e.caption)) << e.name;
+    EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(e.shortcut))) << e.name;
+  }
+  // Present but never shown; their shortcut still works through a window shortcut.
+  EXPECT_FALSE(Find<QAction>(*form, "mnuSpaceColumnDelete")->isVisible());
+  EXPECT_FALSE(Find<QAction>(*form, "popSpaceColumnDelete")->isVisible());
+  EXPECT_FALSE(Find<QAction>(*form, "mnuAllOn")->isVisible());
+
+  const QStringList menus = [&] {
+    QStringList titles;
+    for (QAction* a : form->menuBar()->actions()) titles << a->text();
+    return titles;
+  }();
+  EXPECT_EQ(menus,
+            (QStringList{"ファイル(&F)", "編集(&E)", "設定(&C)", "ツール(&T)", "ヘルプ(&H)"}));
+
+  const Expected hints[] = {
+      {"ToolNewFileButton", "新規作成", ""},
+      {"ToolOpenFileButton", "開く", ""},
+      {"ToolReOpenFileButton", "再度開く", ""},
+      {"ToolSaveFileButton", "上書き保存", ""},
+      {"ToolOpenVbaCheat", "起動中のVBAから直接読込む", ""},
+      {"ToolSaveVbaCheat", "起動中のVBAに直接入力", ""},
+      {"ToolUndoButton", "元に戻す", ""},
+      {"ToolRepeatButton", "やり直し", ""},
+      {"ToolMoveUpButton", "上に移動", ""},
+      {"ToolMoveDownButton", "下に移動", ""},
+      {"ToolSearchButton", "検索", ""},
+      {"ToolReplaceButton", "置換", ""},
+      {"ToolHelpButton", "ヘルプ", ""},
+  };
+  for (const Expected& e : hints) {
+    auto* action = Find<QAction>(*form, e.name);
+    if (action == nullptr) continue;
+    EXPECT_EQ(action->toolTip(), QString::fromUtf8(e.caption)) << e.name;
+    EXPECT_FALSE(action->icon().isNull()) << e.name;
+  }
+  EXPECT_NE(Find<QAction>(*form, "ToolOpenFileButton")->menu(), nullptr);
+  EXPECT_EQ(Find<QLineEdit>(*form, "SearchEdit")->toolTip(), QStringLiteral("検索文字列"));
+  EXPECT_EQ(Find<QLineEdit>(*form, "ReplaceEdit")->toolTip(), QStringLiteral("置換文字列"));
+  QStringList popup;
+  for (QAction* a : Find<QMenu>(*form, "GridPopupMenu")->actions()) {
+    if (!a->isSeparator()) popup << a->objectName();
+  }
+  EXPECT_EQ(popup, (QStringList{"popUndo",
+                                "popRepeat",
+                                "popCut",
+                                "popCopy",
+                                "popPaste",
+                                "popDelete",
+                                "popSpaceColumnDelete",
+                                "popSpacePlug",
+                                "popCutAndPlug",
+                                "popDeleteAndPlug",
+                                "popSpaceInsert",
+                                "popMoveUp",
+                                "popMoveDown",
+                                "popOn",
+                                "popOff",
+                                "popReverse",
+                                "popCheatCodeUpperCase",
+                                "popCheatCodeLowerCase",
+                                "popCopyToClipboard",
+                                "popAllSelect"}));
+}
+
+TEST_F(MainFormTest, SettingsChosenInTheMenuAreWrittenAtCloseAndAppliedNextStart) {
+  {
+    auto form = Start();
+    Trigger(*form, "mnuVertLineExpression");
+    Trigger(*form, "RowSize16px");
+    Trigger(*form, "mnuSearchFromComment");
+    Trigger(*form, "mnuVbaInputActive");
+    EXPECT_FALSE(Find<QAction>(*form, "mnuVertLineExpression")->isChecked());
+    EXPECT_TRUE(Find<QAction>(*form, "RowSize16px")->isChecked());
+    EXPECT_FALSE(Find<QAction>(*form, "RowSize22px")->isChecked());
+    EXPECT_TRUE(form->close());
+  }
+  EXPECT_EQ(ReadBytes(data_ / "config.cfg"), "1100000100111110110001\r\n\r\n0");
+  auto form = Start();
+  EXPECT_FALSE(Find<QAction>(*form, "mnuVertLineExpression")->isChecked());
+  EXPECT_TRUE(Find<QAction>(*form, "RowSize16px")->isChecked());
+  EXPECT_TRUE(Find<QAction>(*form, "mnuSearchFromComment")->isChecked());
+  EXPECT_FALSE(Find<QAction>(*form, "mnuSearchFromCheatCodeAndComment")->isChecked());
+  EXPECT_EQ(Find<CheatGrid>(*form, "CheatGrid")->rowHeight(0), 16);
+}
+
+TEST_F(MainFormTest, StoredLayoutAndModeAreAppliedAtStartUp) {
+  WriteBytes(data_ / "config.cfg", "1000101110011101010000\r\n\r\n-40");
+  auto form = Start();
+  EXPECT_EQ(Find<CheatGrid>(*form, "CheatGrid")->height(), 170);
+  // Combined mode, bottom area hidden.
+  EXPECT_TRUE(Find<QAction>(*form, "mnuCombineCodeWithComment")->isChecked());
+  EXPECT_TRUE(Find<QPushButton>(*form, "DivideCodeWithCommentButton")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(*form, "CombineCodeWithCommentButton")->isEnabled());
+  EXPECT_FALSE(Find<QAction>(*form, "mnuBottomExpression")->isChecked());
+  auto* client = Find<QWidget>(*form, "ClientArea");
+  EXPECT_EQ(client->height(), 170 + 4);
+  Trigger(*form, "mnuBottomExpression");
+  EXPECT_EQ(client->height(), 170 + 4 + 133);
+  Trigger(*form, "mnuHeightDefault");
+  EXPECT_EQ(client->height(), 210 + 4 + 133);
+  EXPECT_EQ(form->session().settings.grid_height_offset, 0);
+}
+
+TEST_F(MainFormTest, SplitterDragChangesTheGridHeightDownToItsLimit) {
+  auto form = Start();
+  ShowActive(*form);
+  auto* splitter = Find<QWidget>(*form, "GridHeightControlPanel");
+  auto* grid = Find<CheatGrid>(*form, "CheatGrid");
+  QTest::mousePress(splitter, Qt::LeftButton, Qt::NoModifier, QPoint(10, 2));
+  QTest::mouseMove(splitter, QPoint(10, 2 - 200));  // below 73 pixels: ignored
+  EXPECT_EQ(grid->height(), 210);
+  QTest::mouseMove(splitter, QPoint(10, 2 + 30));
+  EXPECT_EQ(grid->height(), 240);
+  EXPECT_EQ(splitter->y(), 240);
+  QTest::mouseRelease(splitter, Qt::LeftButton, Qt::NoModifier, QPoint(10, 2));
+  EXPECT_EQ(form->session().settings.grid_height_offset, 30);
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(ReadBytes(data_ / "config.cfg"), "1000101110011110110000\r\n\r\n30");
+}
+
+TEST_F(MainFormTest, AlwaysOnTopKeepsThePlaceAndSize) {
+  auto form = Start();
+  ShowActive(*form);
+  const QSize size = form->size();
+  Trigger(*form, "mnuAlwaysForeGround");
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->size(), size);
+  Trigger(*form, "mnuAlwaysForeGround");
+  EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(Find<QAction>(*form, "mnuAlwaysForeGround")->isChecked());
+}
+
+TEST_F(MainFormTest, RecentFilesFillBothMenus) {
+  WriteBytes(data_ / "LatelyFiles.dat",
+             "2\r\n/a/one.clt\r\n/b/two.clt\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  auto form = Start();
+  for (const char* prefix : {"mnuLatelyFile", "popLatelyFile"}) {
+    auto* first = Find<QAction>(*form, (std::string(prefix) + "1").c_str());
+    auto* second = Find<QAction>(*form, (std::string(prefix) + "2").c_str());
+    auto* third = Find<QAction>(*form, (std::string(prefix) + "3").c_str());
+    EXPECT_EQ(first->text(), QStringLiteral("1  /a/one.clt"));
+    EXPECT_EQ(second->text(), QStringLiteral("2  /b/two.clt"));
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_FALSE(third->isEnabled());
+  }
+}
+
+TEST_F(MainFormTest, TypingIntoACellMakesAnEntryAndUndoRedoShortcutsTakeItBackAndForth) {
+  auto form = Start();
+  ShowActive(*form);
+  QLineEdit* editor = EditCell(*form, 1, 2);
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "HP");
+  const CheatList& list = form->session().doc.list;
+  EXPECT_EQ(list.Row(1), (CheatRow{" E ", "", "HP"}));
+  EXPECT_EQ(LabelText(*form, "TotalCodeCountLabel"), QStringLiteral("001"));
+  EXPECT_EQ(LabelText(*form, "TotalLineCountLabel"), QStringLiteral("001"));
+
+  // Undo without leaving the cell: the typing is recorded first and then taken back.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(list.Row(1).IsBlank());
+  EXPECT_EQ(LabelText(*form, "TotalCodeCountLabel"), QStringLiteral("000"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(list.Row(1), (CheatRow{" E ", "", "HP"}));
+  EXPECT_EQ(LabelText(*form, "TotalCodeCountLabel"), QStringLiteral("001"));
+}
+
+TEST_F(MainFormTest, MovingTheCurrentCellRecordsTheEditAsItsOwnStep) {
+  auto form = Start();
+  ShowActive(*form);
+  QTest::keyClicks(EditCell(*form, 1, 1), "02000000:ff");
+  EditCell(*form, 2, 2)->insert(QStringLiteral("体力"));
+  const CheatList& list = form->session().doc.list;
+  EXPECT_EQ(list.Row(2).comment, Utf8ToCp932("体力"));
+  EXPECT_EQ(LabelText(*form, "SelectedRowLabel"), QStringLiteral("002"));
+  Trigger(*form, "ToolUndoButton");
+  // Only the second row's typing is undone; the first was recorded when the cell moved.
+  EXPECT_TRUE(list.Row(2).IsBlank());
+  EXPECT_EQ(list.Row(1), (CheatRow{" E ", "02000000:ff", ""}));
+  Trigger(*form, "popUndo");
+  EXPECT_TRUE(list.Row(1).IsBlank());
+}
+
+TEST_F(MainFormTest, AboutAndMissingHelpGoThroughThePrompter) {
+  auto form = Start();
+  Trigger(*form, "mnuAboutSoft");
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].rfind("ver 2.62", 0), 0u);
+  Trigger(*form, "mnuHelpOpen");  // the test's current folder has no help file
+  EXPECT_EQ(prompter_.Messages().back(), "ヘルプファイルが見つかりません");
+}
+
+// Phase B: files.
+
+// A .clt file written by the program's own writer, holding the given rows.
+std::filesystem::path WriteList(const TempDir& dir, const std::string& name,
+                                const std::vector<CheatRow>& rows) {
+  Session writer;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    writer.doc.list.rows[i] = rows[i];
+    writer.doc.list.in_use[i] = 1;
+  }
+  writer.doc.list.RecountFromFlags();
+  FakePrompter prompter;
+  const std::filesystem::path path = dir / name;
+  prompter.files.push_back(path);
+  EXPECT_TRUE(SaveFileAs(writer, prompter));
+  return path;
+}
+
+TEST_F(MainFormTest, OpenShowsTheFileInTheGridCaptionAndRecentMenus) {
+  TempDir files;
+  const auto path =
+      WriteList(files, "list.clt",
+                {{" E ", "02000000:ff", Utf8ToCp932("体力")}, {" D ", "03001234:0001", "MP"}});
+  auto form = Start();
+  prompter_.files.push_back(path);
+  Trigger(*form, "mnuOpenFile");
+  auto* grid = Find<CheatGrid>(*form, "CheatGrid");
+  EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QStringLiteral("02000000:ff"));
+  EXPECT_EQ(grid->model()->index(0, 2).data().toString(), QStringLiteral("体力"));
+  EXPECT_EQ(grid->model()->index(1, 0).data().toString(), QStringLiteral(" D "));
+  EXPECT_EQ(form->windowTitle(), Q("Morvane  [" + path.string() + "]"));
+  EXPECT_EQ(LabelText(*form, "TotalCodeCountLabel"), QStringLiteral("002"));
+  EXPECT_EQ(LabelText(*form, "SelectedCodeTypeLabel"), QStringLiteral("Cheat"));
+  EXPECT_EQ(Find<QAction>(*form, "popLatelyFile1")->text(), Q("1  " + path.string()));
+  EXPECT_TRUE(Find<QAction>(*form, "mnuLatelyFile1")->isEnabled());
+
+  // New on the unmodified list clears it without asking.
+  Trigger(*form, "ToolNewFileButton");
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Morvane"));
+  EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QString());
+  // The recent entry opens it again.
+  Trigger(*form, "mnuLatelyFile1");
+  EXPECT_EQ(grid->model()->index(1, 1).data().toString(), QStringLiteral("03001234:0001"));
+}
+
+TEST_F(MainFormTest, CommandLineFileIsOpenedAtStartUp) {
+  TempDir files;
+  const auto path = WriteList(files, "start.clt", {{" E ", "02000000:01", "x"}});
+  auto form = Start({path.string()});
+  EXPECT_EQ(form->windowTitle(), Q("Morvane  [" + path.string() + "]"));
+  EXPECT_EQ(form->session().doc.list.Row(1).code, "02000000:01");
+}
+
+TEST_F(MainFormTest, CloseAsksOnAModifiedListAndCancelKeepsTheWindow) {
+  auto form = Start();
+  ShowActive(*form);
+  QTest::keyClicks(EditCell(*form, 1, 2), "x");
+  prompter_.answers.push_back(Answer::kCancel);
+  EXPECT_FALSE(form->close());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(prompter_.shown.back(), "yesnocancel: 内容が変更されています。保存しますか？");
+  // Yes runs Save As; the list holds an entry without a valid code, so the writer refuses
+  // before any dialog and the window stays.
+  prompter_.answers.push_back(Answer::kYes);
+  EXPECT_FALSE(form->close());
+  prompter_.answers.push_back(Answer::kNo);
+  EXPECT_TRUE(form->close());
+}
+
+TEST_F(MainFormTest, SaveAsWritesTheGridAndShowsTheName) {
+  auto form = Start();
+  ShowActive(*form);
+  QTest::keyClicks(EditCell(*form, 1, 1), "02000000:ff");
+  TempDir files;
+  prompter_.files.push_back(files / "out");
+  Trigger(*form, "mnuSaveAsFile");
+  const auto written = files / "out.clt";
+  EXPECT_EQ(std::filesystem::file_size(written), 8012u);
+  EXPECT_EQ(form->windowTitle(), Q("Morvane  [" + written.string() + "]"));
+  // Save as 1.8b writes the wider layout.
+  prompter_.files.push_back(files / "old.clt");
+  Trigger(*form, "mnuSaveAsFileAs18b");
+  EXPECT_EQ(std::filesystem::file_size(files / "old.clt"), 8412u);
+  EXPECT_TRUE(form->close());  // saved: no question
+}
+
+// Phase C: the entry area.
+
+TEST_F(MainFormTest, SingleEntryFormPlacesARowAndRefreshesTheLabels) {
+  auto form = Start();
+  ShowActive(*form);
+  auto* address = Find<QLineEdit>(*form, "CheatAddressEdit");
+  auto* data = Find<QLineEdit>(*form, "CheatDataEdit");
+  QTest::keyClicks(address, "2000000");
+  QTest::keyClicks(data, "FF");
+  EXPECT_EQ(data->text(), QStringLiteral("ff"));  // the box keeps lower case
+  Find<QLineEdit>(*form, "CheatCodeCommentEdit")->setText(QStringLiteral("体力∞"));
+  QTest::mouseClick(Find<QPushButton>(*form, "CheatInputButton"), Qt::LeftButton);
+  const CheatList& list = form->session().doc.list;
+  EXPECT_EQ(list.Row(1), (CheatRow{" E ", "02000000:ff", Utf8ToCp932("体力∞")}));
+  EXPECT_EQ(LabelText(*form, "TotalCodeCountLabel"), QStringLiteral("001"));
+  EXPECT_EQ(LabelText(*form, "TotalLineCountLabel"), QStringLiteral("001"));
+  EXPECT_EQ(LabelText(*form, "SelectedCodeTypeLabel"), QStringLiteral("Cheat"));
+
+  // GS disables the radix group; a short GS address is refused with its message.
+  auto* radix = Find<QGroupBox>(*form, "CheatDataCardinalNumberRadioGroup");
+  QTest::mouseClick(Find<QRadioButton>(*form, "CheatTypeRadioGroup1"), Qt::LeftButton);
+  EXPECT_FALSE(radix->isEnabled());
+  QTest::mouseClick(Find<QPushButton>(*form, "CheatInputButton"), Qt::LeftButton);
+  EXPECT_EQ(prompter_.Messages().back(), "アドレス長が短すぎます");
+  EXPECT_EQ(list.code_count, 1);
+  QTest::mouseClick(Find<QRadioButton>(*form, "CheatTypeRadioGroup0"), Qt::LeftButton);
+  EXPECT_TRUE(radix->isEnabled());
+}
+
+TEST_F(MainFormTest, CodeBoxEntersItsLinesInTheChosenMode) {
+  auto form = Start();
+  ShowActive(*form);
+  auto* memo = Find<QPlainTextEdit>(*form, "CodeMemo");
+  memo->setPlainText(QStringLiteral("02000000:12\n\n０３０００００１：ａｂ"));
+  Find<QLineEdit>(*form, "CheatCodeCommentEdit")->setText(QStringLiteral("HP"));
+  QTest::mouseClick(Find<QPushButton>(*form, "CodeInputButton"), Qt::LeftButton);
+  const CheatList& list = form->session().doc.list;
+  EXPECT_EQ(list.Row(1), (CheatRow{" E ", "02000000:12", "HP"}));
+  EXPECT_EQ(list.Row(2), (CheatRow{" E ", "03000001:AB", "HP"}));
+  EXPECT_EQ(LabelText(*form, "TotalCodeCountLabel"), QStringLiteral("002"));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("02000000:12\n\n０３０００００１：ａｂ"));
+
+  // The C button switches to combined mode; menu items and buttons follow it.
+  QTest::mouseClick(Find<QPushButton>(*form, "CombineCodeWithCommentButton"), Qt::LeftButton);
+  EXPECT_TRUE(Find<QAction>(*form, "mnuCombineCodeWithComment")->isChecked());
+  EXPECT_FALSE(Find<QAction>(*form, "mnuDivideCodeWithComment")->isChecked());
+  EXPECT_FALSE(Find<QPushButton>(*form, "CombineCodeWithCommentButton")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(*form, "DivideCodeWithCommentButton")->isEnabled());
+  memo->setPlainText(QStringLiteral("Max HP\n02000000 1234"));
+  QTest::mouseClick(Find<QPushButton>(*form, "CodeInputButton"), Qt::LeftButton);
+  EXPECT_EQ(list.Row(3), (CheatRow{" E ", "02000000:1234", "MaxHP"}));
+
+  prompter_.answers.push_back(Answer::kNo);
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(ReadBytes(data_ / "config.cfg").substr(14, 2), "01");
+}
+
+}  // namespace
+}  // namespace morvane::gui
