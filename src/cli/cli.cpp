@@ -10,6 +10,10 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   app.set_version_flag("--version", std::string("morvane-cli ") + MORVANE_VERSION_TEXT);
   app.require_subcommand(1);
   AddClassifyCommand(app, context);
+  AddDumpCommand(app, context);
+  AddConvertCommand(app, context);
+  AddCipherCommands(app, context);
+  AddEnterCommand(app, context);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -22,5 +22,14 @@ int RunCli(int argc, const char* const* argv, CliContext& context);
 
 /// Each subcommand registers itself on the app; its callback sets context.exit_code.
 void AddClassifyCommand(CLI::App& app, CliContext& context);
+/// dump FILE [--all]: a .clt file as JSON.
+void AddDumpCommand(CLI::App& app, CliContext& context);
+/// convert IN OUT [--18b] [--close-up]: open and save a cheat list as Open and Save As do.
+void AddConvertCommand(CLI::App& app, CliContext& context);
+/// vba-to-gs, gs-to-vba, vba-to-ar3, ar3-to-vba [CODE...]: the code ciphers.
+void AddCipherCommands(CLI::App& app, CliContext& context);
+/// enter [--combined] [--comment TEXT] [--row N] [--into FILE] [--18b] [--close-up] [OUT]:
+/// the code box entry over standard input; OUT saved as Save As does, else rows as JSON.
+void AddEnterCommand(CLI::App& app, CliContext& context);
 
 }  // namespace morvane::cli

@@ -1,0 +1,41 @@
+#include "cli/cli_prompter.h"
+
+#include <ostream>
+
+namespace morvane::cli {
+
+void CliPrompter::Message(std::string_view text) { err_ << text << '\n'; }
+
+void CliPrompter::ErrorBox(std::string_view text) { err_ << text << '\n'; }
+
+Answer CliPrompter::Ask(std::string_view text) {
+  // Shown with its answer, so that a command that stops on a No says why.
+  err_ << text << " -> "
+       << (answer == Answer::kYes  ? "Yes"
+           : answer == Answer::kNo ? "No"
+                                   : "Cancel")
+       << '\n';
+  return answer;
+}
+
+Answer CliPrompter::AskYesNo(std::string_view text) {
+  // A Yes/No box has no Cancel; the nearest answer is No.
+  return Ask(text) == Answer::kYes ? Answer::kYes : Answer::kNo;
+}
+
+Answer CliPrompter::AskYesNoCancel(std::string_view text) { return Ask(text); }
+
+std::optional<std::filesystem::path> CliPrompter::ChooseOpenFile(const FileDialogRequest&) {
+  return open_file;
+}
+
+std::optional<std::filesystem::path> CliPrompter::ChooseSaveFile(const FileDialogRequest&) {
+  return save_file;
+}
+
+std::optional<std::filesystem::path> CliPrompter::ChooseFolder(std::string_view,
+                                                               const std::filesystem::path&) {
+  return std::nullopt;
+}
+
+}  // namespace morvane::cli

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+
+#include "app/prompter.h"
+
+namespace morvane::cli {
+
+/// A Prompter for the command line: messages and error boxes go to the error stream as UTF-8
+/// lines; every question is answered with `answer` (and shown with it); the open and save
+/// dialogs answer with the paths given on the command line.
+class CliPrompter : public Prompter {
+ public:
+  /// Writes what would be shown to `err`.
+  explicit CliPrompter(std::ostream& err) : err_(err) {}
+
+  Answer answer = Answer::kNo;                     ///< the answer to every question
+  std::optional<std::filesystem::path> open_file;  ///< the open dialog's choice; none: cancel
+  std::optional<std::filesystem::path> save_file;  ///< the save dialog's choice; none: cancel
+
+  void Message(std::string_view text) override;
+  Answer AskYesNo(std::string_view text) override;
+  Answer AskYesNoCancel(std::string_view text) override;
+  void ErrorBox(std::string_view text) override;
+  std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> ChooseSaveFile(const FileDialogRequest& request) override;
+  /// Folder dialogs are cancelled: the command line assigns no folders.
+  std::optional<std::filesystem::path> ChooseFolder(std::string_view caption,
+                                                    const std::filesystem::path& start) override;
+
+ private:
+  Answer Ask(std::string_view text);
+  std::ostream& err_;
+};
+
+}  // namespace morvane::cli
