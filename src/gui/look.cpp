@@ -48,9 +48,9 @@ GlyphLook LookOf(ToolGlyph glyph) {
     case ToolGlyph::kRedo:
       return {"edit-redo", QStyle::SP_ArrowForward};
     case ToolGlyph::kMoveUp:
-      return {"go-up", QStyle::SP_ArrowUp};
     case ToolGlyph::kMoveDown:
-      return {"go-down", QStyle::SP_ArrowDown};
+      // Themes draw these arrows pale, like disabled buttons; a drawn row arrow reads better.
+      return {"", QStyle::SP_CustomBase};
     case ToolGlyph::kSearch:
     case ToolGlyph::kReplace:
       return {"", QStyle::SP_CustomBase};
@@ -60,14 +60,41 @@ GlyphLook LookOf(ToolGlyph glyph) {
   return {"", QStyle::SP_CustomBase};
 }
 
-// The pictures no theme names well: the emulator link and the search boxes.
+// The pictures no theme names well: the emulator link, moving rows and the search boxes.
 QIcon DrawGlyph(ToolGlyph glyph) {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor ink(0x30, 0x30, 0x30);
-  if (glyph == ToolGlyph::kReadVba || glyph == ToolGlyph::kWriteVba) {
+  if (glyph == ToolGlyph::kMoveUp || glyph == ToolGlyph::kMoveDown) {
+    // A row bar with a solid arrow leaving it upwards or downwards.
+    const bool up = glyph == ToolGlyph::kMoveUp;
+    p.setPen(QPen(ink, 1));
+    p.setBrush(QColor(0xf0, 0xf0, 0xf0));
+    p.drawRect(QRectF(1.5, up ? 11.5 : 1.5, 13, 3));
+    QPainterPath arrow;
+    if (up) {
+      arrow.moveTo(8, 1);
+      arrow.lineTo(14, 7);
+      arrow.lineTo(10, 7);
+      arrow.lineTo(10, 10);
+      arrow.lineTo(6, 10);
+      arrow.lineTo(6, 7);
+      arrow.lineTo(2, 7);
+    } else {
+      arrow.moveTo(8, 15);
+      arrow.lineTo(14, 9);
+      arrow.lineTo(10, 9);
+      arrow.lineTo(10, 6);
+      arrow.lineTo(6, 6);
+      arrow.lineTo(6, 9);
+      arrow.lineTo(2, 9);
+    }
+    arrow.closeSubpath();
+    p.setBrush(QColor(0x2a, 0x7a, 0x2a));
+    p.drawPath(arrow);
+  } else if (glyph == ToolGlyph::kReadVba || glyph == ToolGlyph::kWriteVba) {
     // A handheld with an arrow out of it (read) or into it (write).
     p.setPen(QPen(ink, 1));
     p.setBrush(QColor(0x8a, 0x7c, 0xc8));

@@ -5,16 +5,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -406,6 +409,23 @@ TEST_F(MainFormTest, OpenShowsTheFileInTheGridCaptionAndRecentMenus) {
   // The recent entry opens it again.
   Trigger(*form, "mnuLatelyFile1");
   EXPECT_EQ(grid->model()->index(1, 1).data().toString(), QStringLiteral("03001234:0001"));
+}
+
+TEST_F(MainFormTest, DroppedFilesOpenTheFirstOnly) {
+  TempDir files;
+  const auto first = WriteList(files, "first.clt", {{" E ", "02000000:01", "one"}});
+  const auto second = WriteList(files, "second.clt", {{" E ", "02000000:02", "two"}});
+  auto form = Start();
+  ShowActive(*form);
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(Q(first.string())), QUrl::fromLocalFile(Q(second.string()))});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &drop);
+  EXPECT_EQ(form->session().doc.list.Row(1).comment, "one");
+  EXPECT_EQ(form->windowTitle(), Q("Morvane  [" + first.string() + "]"));
 }
 
 TEST_F(MainFormTest, CommandLineFileIsOpenedAtStartUp) {
