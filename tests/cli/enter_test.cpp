@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/text_encoding.h"
+#include "cli/cli.h"
+#include "clt/clt_loader.h"
+#include "clt/clt_reader.h"
+#include "support/fake_prompter.h"
+
+namespace morvane::cli {
+namespace {
+
+using morvane::testing::TempDir;
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun Enter(const std::string& input, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"morvane-cli", "enter"});
+  std::vector<const char*> argv;
+  for (const std::string& a : arguments) argv.push_back(a.c_str());
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  CliContext context{in, out, err};
+  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), context);
+  return {status, out.str(), err.str()};
+}
+
+// The rows of a written .clt file as "code|comment" (UTF-8).
+std::vector<std::string> SavedRows(const std::filesystem::path& file) {
+  const CltReadResult read = ReadCheatFile(file);
+  EXPECT_FALSE(read.error) << file;
+  std::vector<std::string> rows;
+  for (const CheatRow& row : RowsFromImage(read.image)) {
+    rows.push_back(Cp932ToUtf8(row.code) + "|" + Cp932ToUtf8(row.comment));
+  }
+  return rows;
+}
+
+std::string HundredCodes() {
+  std::string box;
+  for (int i = 0; i < 100; ++i) box += "0200" + std::to_string(1000 + i) + ":01\n";
+  return box;
+}
+
+TEST(EnterCliTest, PrintsTheRowsAsJsonWithoutOut) {
+  const CliRun divided = Enter("02000000:12\n０３０００００１：ａｂ\n", {"--comment", "体力"});
+  EXPECT_EQ(divided.status, 0) << divided.err;
+  EXPECT_EQ(divided.err, "");
+  EXPECT_EQ(nlohmann::json::parse(divided.out), nlohmann::json::parse(R"({"rows": [
+              {"mark": " E ", "code": "02000000:12", "comment": "体力"},
+              {"mark": " E ", "code": "03000001:AB", "comment": "体力"}]})"));
+
+  const CliRun combined = Enter("最大HP\r\n02000000\t03E7\r\n", {"--combined", "--row", "3"});
+  EXPECT_EQ(combined.status, 0) << combined.err;
+  EXPECT_EQ(nlohmann::json::parse(combined.out), nlohmann::json::parse(R"({"rows": [
+              {"mark": "", "code": "", "comment": ""},
+              {"mark": "", "code": "", "comment": ""},
+              {"mark": " E ", "code": "02000000:03E7", "comment": "最大HP"}]})"));
+}
+
+TEST(EnterCliTest, SavesOutAsSaveAsDoes) {
+  TempDir dir;
+  const CliRun run =
+      Enter("HP\n02000000:12\n03000000 1234\n", {"--combined", (dir / "a").string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(SavedRows(dir / "a.clt"),
+            (std::vector<std::string>{"02000000:12|HP", "03000000:1234|HP"}));
+
+  const CliRun old = Enter("02000000:12\n", {"--18b", (dir / "b.clt").string()});
+  EXPECT_EQ(old.status, 0) << old.err;
+  EXPECT_EQ(std::filesystem::file_size(dir / "b.clt"), 8412u);
+}
+
+TEST(EnterCliTest, EntersIntoAnOpenedList) {
+  TempDir dir;
+  ASSERT_EQ(Enter("02000000:12\n", {(dir / "a.clt").string()}).status, 0);
+  const CliRun run = Enter("03000000:34\n", {"--into", (dir / "a.clt").string(), "--comment", "MP",
+                                             (dir / "b.clt").string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(SavedRows(dir / "b.clt"), (std::vector<std::string>{"02000000:12|", "03000000:34|MP"}));
+}
+
+TEST(EnterCliTest, AMessageThatPlacesNothingExitsOneAndWritesNothing) {
+  TempDir dir;
+  ASSERT_EQ(Enter(HundredCodes(), {(dir / "full.clt").string()}).status, 0);
+  struct Case {
+    std::string input;
+    std::vector<std::string> options;
+    std::string first_line;
+  };
+  const Case cases[] = {
+      {"02000000:12\n02000000:1\n", {}, "入力されているコードが不正です"},
+      {"", {}, "コードが入力されていません"},
+      {" \n", {"--combined"}, "コードが入力されていません"},
+      {"02000000:12\n", {"--into", (dir / "full.clt").string()}, "これ以上コードを入力できません"},
+  };
+  for (const Case& c : cases) {
+    for (const bool with_out : {false, true}) {
+      std::vector<std::string> options = c.options;
+      if (with_out) options.push_back((dir / "out.clt").string());
+      const CliRun run = Enter(c.input, options);
+      EXPECT_EQ(run.status, 1) << c.first_line;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.first_line);
+      EXPECT_FALSE(std::filesystem::exists(dir / "out.clt"));
+    }
+  }
+}
+
+TEST(EnterCliTest, EntriesPlacedBeforeRowsRanOutAreKept) {
+  const CliRun run = Enter("02000000:12\n03000000:34\n", {"--row", "100"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "これ以上コードを入力できません\n");
+  const nlohmann::json rows = nlohmann::json::parse(run.out)["rows"];
+  ASSERT_EQ(rows.size(), 100u);
+  EXPECT_EQ(rows[99]["code"], "02000000:12");
+}
+
+TEST(EnterCliTest, RejectsARowOutsideTheList) {
+  for (const char* row : {"0", "101"}) {
+    const CliRun run = Enter("02000000:12\n", {"--row", row});
+    EXPECT_EQ(run.status, 2) << row;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace morvane::cli
