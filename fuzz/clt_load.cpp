@@ -1,0 +1,73 @@
+// Feeds arbitrary bytes to the .clt reader of either layout and the loader, then saves what
+// was loaded through the record builder and checks that the saved image loads back the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "app/prompter.h"
+#include "app/session.h"
+#include "clt/clt_loader.h"
+#include "clt/clt_reader.h"
+#include "clt/record_builder.h"
+#include "model/comment_cut.h"
+
+namespace {
+
+// Answers every question with No and cancels every dialog.
+class QuietPrompter : public morvane::Prompter {
+ public:
+  void Message(std::string_view) override {}
+  morvane::Answer AskYesNo(std::string_view) override { return morvane::Answer::kNo; }
+  morvane::Answer AskYesNoCancel(std::string_view) override { return morvane::Answer::kNo; }
+  void ErrorBox(std::string_view) override {}
+  std::optional<std::filesystem::path> ChooseOpenFile(const morvane::FileDialogRequest&) override {
+    return std::nullopt;
+  }
+  std::optional<std::filesystem::path> ChooseSaveFile(const morvane::FileDialogRequest&) override {
+    return std::nullopt;
+  }
+  std::optional<std::filesystem::path> ChooseFolder(std::string_view,
+                                                    const std::filesystem::path&) override {
+    return std::nullopt;
+  }
+};
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace morvane;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const CltReadResult file = DecodeCheatFile(bytes);
+  if (file.error) return 0;
+  for (CltLayout layout : {CltLayout::kCurrent, CltLayout::k18b}) {
+    Check(DecodeCheatFile(EncodeImage(file.image, layout)).image == file.image);
+  }
+
+  Session session;
+  session.doc.file_name = "fuzz.clt";
+  const bool loaded = LoadRecordImage(session, file.image);
+  Check(loaded == IsLoadableHeader(file.image));
+  if (!loaded) return 0;
+  const CheatList& list = session.doc.list;
+  Check(list.code_count == file.image.count() && list.last_used_row == list.code_count);
+  Check(!IsModified(session.doc));
+
+  QuietPrompter prompter;
+  if (!BuildRecordImage(session, prompter, BuildMode::kFile)) return 0;
+  // Saving keeps every mark and code; comments are cut to what a record holds.
+  const std::vector<CheatRow> again = RowsFromImage(session.image);
+  Check(static_cast<int>(again.size()) == list.code_count);
+  for (int r = 1; r <= list.code_count; ++r) {
+    const CheatRow& row = list.Row(r);
+    const CheatRow& back = again[static_cast<std::size_t>(r - 1)];
+    Check(back.mark == row.mark && back.code == row.code &&
+          back.comment == CutComment(row.comment));
+  }
+  return 0;
+}
