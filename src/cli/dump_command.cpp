@@ -22,7 +22,7 @@ std::string Hex8(std::uint32_t word) {
   return text;
 }
 
-nlohmann::json RecordJson(const CltRecord& r) {
+nlohmann::ordered_json RecordJson(const CltRecord& r) {
   return {{"kind", r.kind},
           {"type", r.type},
           {"status", r.status},
@@ -34,18 +34,18 @@ nlohmann::json RecordJson(const CltRecord& r) {
           {"comment", Cp932ToUtf8(r.comment)}};
 }
 
-nlohmann::json DumpJson(const CltReadResult& file, bool all) {
+nlohmann::ordered_json DumpJson(const CltReadResult& file, bool all) {
   const RecordImage& image = file.image;
-  nlohmann::json out;
+  nlohmann::ordered_json out;
   out["layout"] = file.layout == CltLayout::k18b ? "1.8b" : "current";
   out["version"] = image.version();
   out["second"] = image.second_word();
   out["count"] = image.count();
   out["loadable"] = IsLoadableHeader(image);
   const int shown = all ? kCltRecords : std::clamp(image.count(), 0, kCltRecords);
-  out["records"] = nlohmann::json::array();
+  out["records"] = nlohmann::ordered_json::array();
   for (int n = 1; n <= shown; ++n) out["records"].push_back(RecordJson(image.Record(n)));
-  out["rows"] = nlohmann::json::array();
+  out["rows"] = nlohmann::ordered_json::array();
   for (const CheatRow& row : RowsFromImage(image)) {
     out["rows"].push_back({{"mark", row.mark},
                            {"code", Cp932ToUtf8(row.code)},
@@ -73,7 +73,7 @@ void AddDumpCommand(CLI::App& app, CliContext& context) {
       return;
     }
     context.out << DumpJson(file, options->all)
-                       .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+                       .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
                 << '\n';
     context.exit_code = 0;
   });

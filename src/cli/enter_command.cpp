@@ -17,8 +17,8 @@ namespace morvane::cli {
 namespace {
 
 // Rows 1 to the last used row; a free row shows as three empty texts.
-nlohmann::json RowsJson(const CheatList& list) {
-  nlohmann::json rows = nlohmann::json::array();
+nlohmann::ordered_json RowsJson(const CheatList& list) {
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   for (int r = 1; r <= list.last_used_row; ++r) {
     const CheatRow& row = list.Row(r);
     rows.push_back({{"mark", Cp932ToUtf8(row.mark)},
@@ -75,7 +75,7 @@ void AddEnterCommand(CLI::App& app, CliContext& context) {
     }
     if (options->out.empty()) {
       context.out << RowsJson(doc.list).dump(2, ' ', false,
-                                             nlohmann::json::error_handler_t::replace)
+                                             nlohmann::ordered_json::error_handler_t::replace)
                   << '\n';
       context.exit_code = 0;
       return;
