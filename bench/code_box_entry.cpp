@@ -8,30 +8,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/prompter.h"
+#include "app/quiet_prompter.h"
 #include "app/text_encoding.h"
 #include "model/document.h"
 
 namespace {
-
-// The entry shows no message for these texts; anything else would be a fault of the bench.
-class SilentPrompter : public morvane::Prompter {
- public:
-  void Message(std::string_view) override {}
-  morvane::Answer AskYesNo(std::string_view) override { return morvane::Answer::kNo; }
-  morvane::Answer AskYesNoCancel(std::string_view) override { return morvane::Answer::kCancel; }
-  void ErrorBox(std::string_view) override {}
-  std::optional<std::filesystem::path> ChooseOpenFile(const morvane::FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> ChooseSaveFile(const morvane::FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> ChooseFolder(std::string_view,
-                                                    const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-};
 
 // A cheat page as people paste it: headings, notes in kanji and kana, codes in every
 // form, full-width input, addresses and values split by tabs and full-width spaces.
@@ -60,7 +41,7 @@ std::string PastedText(std::size_t bytes) {
 
 void BM_CombinedEntry(benchmark::State& state) {
   const std::string box = PastedText(static_cast<std::size_t>(state.range(0)) * 1024);
-  SilentPrompter prompter;
+  morvane::QuietPrompter prompter;
   int placed = 0;
   for (auto _ : state) {
     morvane::Document doc;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/prompter.h"
+#include "app/quiet_prompter.h"
 #include "app/session.h"
 #include "clt/clt_loader.h"
 #include "clt/clt_reader.h"
@@ -14,25 +14,6 @@
 #include "model/comment_cut.h"
 
 namespace {
-
-// Answers every question with No and cancels every dialog.
-class QuietPrompter : public morvane::Prompter {
- public:
-  void Message(std::string_view) override {}
-  morvane::Answer AskYesNo(std::string_view) override { return morvane::Answer::kNo; }
-  morvane::Answer AskYesNoCancel(std::string_view) override { return morvane::Answer::kNo; }
-  void ErrorBox(std::string_view) override {}
-  std::optional<std::filesystem::path> ChooseOpenFile(const morvane::FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> ChooseSaveFile(const morvane::FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> ChooseFolder(std::string_view,
-                                                    const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-};
 
 void Check(bool ok) {
   if (!ok) std::abort();
@@ -58,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(list.code_count == file.image.count() && list.last_used_row == list.code_count);
   Check(!IsModified(session.doc));
 
-  QuietPrompter prompter;
+  morvane::QuietPrompter prompter;
   if (!BuildRecordImage(session, prompter, BuildMode::kFile)) return 0;
   // Saving keeps every mark and code; comments are cut to what a record holds.
   const std::vector<CheatRow> again = RowsFromImage(session.image);

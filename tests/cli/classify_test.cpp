@@ -5,25 +5,14 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/cli_run.h"
 
 namespace morvane::cli {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing::CliRun;
 
-CliRun RunWith(std::vector<const char*> arguments) {
-  arguments.insert(arguments.begin(), "morvane-cli");
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  CliContext context{in, out, err};
-  const int status = RunCli(static_cast<int>(arguments.size()), arguments.data(), context);
-  return {status, out.str(), err.str()};
-}
+CliRun RunWith(const std::vector<std::string>& arguments) { return testing::RunCliWith(arguments); }
 
 TEST(ClassifyCliTest, PrintsOneLabelPerCode) {
   CliRun run = RunWith({"classify", "12345678:9a", "0123456789ABCDEF", ""});
@@ -33,7 +22,7 @@ TEST(ClassifyCliTest, PrintsOneLabelPerCode) {
 }
 
 TEST(ClassifyCliTest, BadUsageExitsTwoWithAUsageLine) {
-  for (const auto& arguments : {std::vector<const char*>{}, std::vector<const char*>{"classify"}}) {
+  for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"classify"}}) {
     CliRun run = RunWith(arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");

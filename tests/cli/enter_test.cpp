@@ -8,6 +8,7 @@
 
 #include "app/text_encoding.h"
 #include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "clt/clt_loader.h"
 #include "clt/clt_reader.h"
 #include "support/fake_prompter.h"
@@ -17,22 +18,11 @@ namespace {
 
 using morvane::testing::TempDir;
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing::CliRun;
 
 CliRun Enter(const std::string& input, std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), {"morvane-cli", "enter"});
-  std::vector<const char*> argv;
-  for (const std::string& a : arguments) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  CliContext context{in, out, err};
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), context);
-  return {status, out.str(), err.str()};
+  arguments.insert(arguments.begin(), "enter");
+  return testing::RunCliWith(std::move(arguments), input);
 }
 
 // The rows of a written .clt file as "code|comment" (UTF-8).

@@ -10,6 +10,7 @@
 #include "app/file_commands.h"
 #include "app/file_io.h"
 #include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "cli/list_io.h"
 #include "clt/clt_reader.h"
 #include "support/fake_prompter.h"
@@ -21,22 +22,10 @@ namespace fs = std::filesystem;
 using morvane::testing::FakePrompter;
 using morvane::testing::TempDir;
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing::CliRun;
 
 CliRun RunWith(std::vector<std::string> arguments, const std::string& input = "") {
-  arguments.insert(arguments.begin(), "morvane-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : arguments) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  CliContext context{in, out, err};
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), context);
-  return {status, out.str(), err.str()};
+  return testing::RunCliWith(std::move(arguments), input);
 }
 
 // Writes a .clt file with `rows` in rows 1.. (an empty mark leaves the row free) through the

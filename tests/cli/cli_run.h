@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace morvane::cli::testing {
+
+/// What one in-process run of morvane-cli printed and returned.
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+/// Runs morvane-cli with `arguments` (without the program name) and `input` as standard input.
+inline CliRun RunCliWith(std::vector<std::string> arguments, const std::string& input = "") {
+  arguments.insert(arguments.begin(), "morvane-cli");
+  std::vector<const char*> argv;
+  for (const std::string& a : arguments) argv.push_back(a.c_str());
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  CliContext context{in, out, err};
+  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), context);
+  return {status, out.str(), err.str()};
+}
+
+}  // namespace morvane::cli::testing
