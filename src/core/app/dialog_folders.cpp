@@ -22,6 +22,8 @@ std::string WorkingFolderFromCaption(std::string_view caption) {
   if (caption == kProgramCaption || !caption.starts_with(kPrefix)) return {};
   std::string_view rest = caption.substr(kPrefix.size());
   const std::size_t slash = rest.rfind('/');
+  // A file straight in the root folder: cutting before its only "/" would leave no folder.
+  if (slash == 0) return "/";
   if (slash != std::string_view::npos) rest = rest.substr(0, slash);
   return std::string(rest);
 }

@@ -14,8 +14,8 @@ inline constexpr std::string_view kAssignFolderCaption =
     "保存・読込み時のデフォルトのフォルダの指定";
 
 /// The folder of the document's file as the window caption shows it: the caption without
-/// "Morvane  [" cut before its last "/"; what remains when there is no "/"; empty while the
-/// caption is "Morvane".
+/// "Morvane  [" cut before its last "/" ("/" for a file in the root folder); what remains when
+/// there is no "/"; empty while the caption is "Morvane".
 std::string WorkingFolderFromCaption(std::string_view caption);
 
 /// Sets session.dialog_folder, the initial folder of the open, save, text open and text save

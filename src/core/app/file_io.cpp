@@ -44,7 +44,10 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
   auto fail = [](int err) { return std::error_code(err, std::generic_category()); };
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
-  std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  // The temporary name must stay within the system's 255-byte limit for a name even when the
+  // target's own name is near it, so only its start is borrowed.
+  const std::string stem = path.filename().string().substr(0, 200);
+  std::string temp = (folder / ("." + stem + ".XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return fail(errno);
   // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
@@ -70,8 +73,10 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    int err = errno;
+  // The descriptor is closed whether or not the flush worked.
+  int err = ::fsync(fd) != 0 ? errno : 0;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) {
     ::unlink(temp.c_str());
     return fail(err);
   }

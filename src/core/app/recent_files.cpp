@@ -10,8 +10,8 @@ namespace morvane {
 
 namespace {
 
-// The count of line 1 when it is a decimal number (an optional sign, then digits) that fits
-// an int; anything else reads no entries.
+// The number of entries line 1 asks for when it is a decimal number (an optional sign, then
+// digits), at most nine; anything else reads no entries.
 int EntriesToRead(std::string_view count_text) {
   std::string_view digits = count_text;
   bool negative = false;
@@ -19,11 +19,13 @@ int EntriesToRead(std::string_view count_text) {
     negative = digits.front() == '-';
     digits.remove_prefix(1);
   }
-  if (digits.empty() || digits.size() > 9) return 0;
+  if (digits.empty()) return 0;
   int value = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') return 0;
-    value = value * 10 + (c - '0');
+    // Only whether the number exceeds nine matters, so leading zeros and long runs of digits
+    // are read without overflow.
+    value = std::min(value * 10 + (c - '0'), RecentFiles::kEntries + 1);
   }
   if (negative) return 0;
   return std::min(value, RecentFiles::kEntries);

@@ -15,7 +15,7 @@ using ::morvane::testing::TempDir;
 TEST(DialogFoldersTest, WorkingFolderComesFromTheCaption) {
   EXPECT_EQ(WorkingFolderFromCaption("Morvane"), "");
   EXPECT_EQ(WorkingFolderFromCaption("Morvane  [/home/u/a.clt]"), "/home/u");
-  EXPECT_EQ(WorkingFolderFromCaption("Morvane  [/a.clt]"), "");
+  EXPECT_EQ(WorkingFolderFromCaption("Morvane  [/a.clt]"), "/");
   EXPECT_EQ(WorkingFolderFromCaption("Morvane  [a.clt]"), "a.clt]");
 }
 

@@ -330,6 +330,17 @@ void ExpectFailedWrite(const Session& before, const Session& after, const FakePr
   EXPECT_EQ(after.recent, before.recent);
 }
 
+TEST(FileCommandsTest, SaveAsTakesANameOfTheLongestLengthAFolderAllows) {
+  TempDir dir;
+  Session session;
+  SetRows(session, kRows);
+  FakePrompter prompter;
+  const fs::path name = dir / (std::string(251, 'n') + ".clt");  // 255 bytes
+  prompter.files = {name};
+  ASSERT_TRUE(SaveFileAs(session, prompter)) << prompter.shown.back();
+  EXPECT_EQ(fs::file_size(name), kCltFileSize);
+}
+
 TEST(FileCommandsTest, SaveAsIntoAFolderThatIsAFileChangesNothing) {
   TempDir dir;
   WriteBytes(dir / "folder", "a file");

@@ -34,6 +34,8 @@ TEST(RecentFilesTest, ReadsAsManyEntriesAsTheCountSays) {
       {"abc\r\n/a.clt\r\n", "abc", {}},
       {"2x\r\n/a.clt\r\n", "2x", {}},
       {"-1\r\n/a.clt\r\n", "-1", {}},
+      {"0000000001\r\n/a.clt\r\n", "0000000001", {"/a.clt"}},  // leading zeros
+      {"99999999999\r\n/a.clt\r\n", "99999999999", {"/a.clt"}},
       {"", "0", {}},
   };
   for (const Case& c : cases) {
