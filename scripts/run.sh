@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_BENCH=OFF >/dev/null
-cmake --build build --target morvane morvane-cli
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build -j "$(nproc)" --target morvane morvane-cli
 exec ./build/src/gui/morvane "$@"

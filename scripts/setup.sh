@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-  fonts-ipafont-gothic xvfb xauth
+  qt6-translations-l10n adwaita-icon-theme fonts-ipafont-gothic
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,11 +8,12 @@ bash scripts/setup.sh
 jobs=$(nproc)
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON \
-  -DMORVANE_BUILD_GUI=OFF -DMORVANE_BUILD_BENCH=OFF >/dev/null
+  -DMORVANE_BUILD_GUI=OFF -DMORVANE_BUILD_TESTS=ON -DMORVANE_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure
 
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DMORVANE_BUILD_GUI=ON -DMORVANE_BUILD_TESTS=ON \
+  -DMORVANE_BUILD_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build -j "$jobs" --output-on-failure
