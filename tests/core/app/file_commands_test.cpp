@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -362,22 +363,39 @@ TEST(FileCommandsTest, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
   const fs::path file = folder / "list.clt";
   MakeListFile(file, {{" E ", "02000000:01", "old"}});
   const std::string old_bytes = ReadBytes(file);
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  // Root writes into read-only folders regardless; only a user it stops shows the case.
-  const bool stopped = ::access(folder.c_str(), W_OK) != 0;
-  if (!stopped) {
+  auto save_and_check = [&] {
+    Session session;
+    SetRows(session, kRows);
+    session.doc.file_name = file.string();
+    const Session before = session;
+    FakePrompter prompter;
+    EXPECT_FALSE(SaveFile(session, prompter));
+    ExpectFailedWrite(before, session, prompter, file);
+    EXPECT_NE(prompter.shown.back().find("Permission denied"), std::string::npos);
+    EXPECT_EQ(ReadBytes(file), old_bytes);
+  };
+  if (::geteuid() != 0) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    save_and_check();
     fs::permissions(folder, fs::perms::owner_all);
-    GTEST_SKIP() << "this user can write into read-only folders";
+    return;
   }
-  Session session;
-  SetRows(session, kRows);
-  session.doc.file_name = file.string();
-  const Session before = session;
-  FakePrompter prompter;
-  EXPECT_FALSE(SaveFile(session, prompter));
-  ExpectFailedWrite(before, session, prompter, file);
-  EXPECT_NE(prompter.shown.back().find("Permission denied"), std::string::npos);
-  EXPECT_EQ(ReadBytes(file), old_bytes);
+  // Root writes into read-only folders regardless, so the save runs in a child process that
+  // has given up root for an ordinary user the folder's permissions do stop.
+  constexpr auto kReadAndEnter = fs::perms::owner_read | fs::perms::owner_exec |
+                                 fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(dir.path(), kReadAndEnter | fs::perms::owner_write);
+  fs::permissions(folder, kReadAndEnter);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+  EXPECT_EXIT(
+      {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+        save_and_check();
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
   fs::permissions(folder, fs::perms::owner_all);
 }
 
