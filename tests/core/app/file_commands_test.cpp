@@ -331,6 +331,21 @@ void ExpectFailedWrite(const Session& before, const Session& after, const FakePr
   EXPECT_EQ(after.recent, before.recent);
 }
 
+// Saves a list over `file`, which must fail: the error box names the file, nothing of the
+// session changes and the file keeps its old bytes. Returns what was shown.
+FakePrompter SaveOverAndExpectFailure(const fs::path& file) {
+  const std::string old_bytes = ReadBytes(file);
+  Session session;
+  SetRows(session, kRows);
+  session.doc.file_name = file.string();
+  const Session before = session;
+  FakePrompter prompter;
+  EXPECT_FALSE(SaveFile(session, prompter));
+  ExpectFailedWrite(before, session, prompter, file);
+  EXPECT_EQ(ReadBytes(file), old_bytes);
+  return prompter;
+}
+
 TEST(FileCommandsTest, SaveAsTakesANameOfTheLongestLengthAFolderAllows) {
   TempDir dir;
   Session session;
@@ -362,17 +377,10 @@ TEST(FileCommandsTest, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
   fs::create_directory(folder);
   const fs::path file = folder / "list.clt";
   MakeListFile(file, {{" E ", "02000000:01", "old"}});
-  const std::string old_bytes = ReadBytes(file);
   auto save_and_check = [&] {
-    Session session;
-    SetRows(session, kRows);
-    session.doc.file_name = file.string();
-    const Session before = session;
-    FakePrompter prompter;
-    EXPECT_FALSE(SaveFile(session, prompter));
-    ExpectFailedWrite(before, session, prompter, file);
+    const FakePrompter prompter = SaveOverAndExpectFailure(file);
+    ASSERT_FALSE(prompter.shown.empty());
     EXPECT_NE(prompter.shown.back().find("Permission denied"), std::string::npos);
-    EXPECT_EQ(ReadBytes(file), old_bytes);
   };
   if (::geteuid() != 0) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
@@ -402,16 +410,8 @@ TEST(FileCommandsTest, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
 TEST(FileCommandsTest, SaveOverAFileInAFolderNoOneMayWriteKeepsIt) {
   // /proc takes no new files, not even from root, so the old file there must survive.
   const fs::path file = "/proc/version";
-  const std::string old_bytes = ReadBytes(file);
-  if (old_bytes.empty()) GTEST_SKIP() << "no /proc here";
-  Session session;
-  SetRows(session, kRows);
-  session.doc.file_name = file.string();
-  const Session before = session;
-  FakePrompter prompter;
-  EXPECT_FALSE(SaveFile(session, prompter));
-  ExpectFailedWrite(before, session, prompter, file);
-  EXPECT_EQ(ReadBytes(file), old_bytes);
+  if (ReadBytes(file).empty()) GTEST_SKIP() << "no /proc here";
+  SaveOverAndExpectFailure(file);
 }
 
 }  // namespace
