@@ -14,6 +14,7 @@
 #include "cli/list_io.h"
 #include "clt/clt_reader.h"
 #include "support/fake_prompter.h"
+#include "support/list_fixture.h"
 
 namespace morvane::cli {
 namespace {
@@ -33,11 +34,7 @@ CliRun RunWith(std::vector<std::string> arguments, const std::string& input = ""
 void MakeListFile(const fs::path& path, const std::vector<CheatRow>& rows,
                   CltLayout layout = CltLayout::kCurrent) {
   Session session;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    session.doc.list.Row(static_cast<int>(i) + 1) = rows[i];
-    session.doc.list.SetInUse(static_cast<int>(i) + 1, !rows[i].mark.empty());
-  }
-  session.doc.list.RecountFromFlags();
+  morvane::testing::FillRows(session.doc.list, rows);
   FakePrompter prompter;
   prompter.files = {path};
   ASSERT_TRUE(layout == CltLayout::k18b ? SaveFileAs18b(session, prompter)

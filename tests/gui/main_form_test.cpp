@@ -26,6 +26,7 @@
 #include "app/text_encoding.h"
 #include "gui/cheat_grid.h"
 #include "support/fake_prompter.h"
+#include "support/list_fixture.h"
 
 namespace morvane::gui {
 namespace {
@@ -372,11 +373,7 @@ TEST_F(MainFormTest, AboutAndMissingHelpGoThroughThePrompter) {
 std::filesystem::path WriteList(const TempDir& dir, const std::string& name,
                                 const std::vector<CheatRow>& rows) {
   Session writer;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    writer.doc.list.rows[i] = rows[i];
-    writer.doc.list.in_use[i] = 1;
-  }
-  writer.doc.list.RecountFromFlags();
+  morvane::testing::FillRows(writer.doc.list, rows);
   FakePrompter prompter;
   const std::filesystem::path path = dir / name;
   prompter.files.push_back(path);

@@ -12,6 +12,7 @@
 #include "app/file_io.h"
 #include "clt/clt_reader.h"
 #include "support/fake_prompter.h"
+#include "support/list_fixture.h"
 
 namespace morvane {
 namespace {
@@ -32,12 +33,7 @@ const std::vector<CheatRow> kRows = {
 };
 
 void SetRows(Session& session, const std::vector<CheatRow>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
-    session.doc.list.Row(r) = rows[i];
-    session.doc.list.SetInUse(r, !rows[i].mark.empty());
-  }
-  session.doc.list.RecountFromFlags();
+  testing::FillRows(session.doc.list, rows);
 }
 
 std::vector<CheatRow> UsedRows(const Session& session) {

@@ -7,6 +7,7 @@
 
 #include "codes/code_ciphers.h"
 #include "support/fake_prompter.h"
+#include "support/list_fixture.h"
 
 namespace morvane {
 namespace {
@@ -130,12 +131,7 @@ TEST(RecordBuilderTest, EnabledFlagAndCommentCut) {
 }
 
 void SetRows(Session& session, const std::vector<CheatRow>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
-    session.doc.list.Row(r) = rows[i];
-    session.doc.list.SetInUse(r, !rows[i].mark.empty());
-  }
-  session.doc.list.RecountFromFlags();
+  testing::FillRows(session.doc.list, rows);
 }
 
 TEST(RecordBuilderTest, ImageHoldsTheEntriesInRowOrderAndZeroRecordsAfter) {
