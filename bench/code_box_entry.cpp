@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/quiet_prompter.h"
-#include "app/text_encoding.h"
+#include "base/quiet_prompter.h"
+#include "base/text_encoding.h"
 #include "model/document.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/quiet_prompter.h"
+#include "base/quiet_prompter.h"
 #include "app/session.h"
 #include "clt/clt_loader.h"
 #include "clt/clt_reader.h"

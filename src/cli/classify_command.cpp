@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "app/text_encoding.h"
+#include "base/text_encoding.h"
 #include "model/classify.h"
 
 namespace morvane::cli {

@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <optional>
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 
 namespace morvane::cli {
 

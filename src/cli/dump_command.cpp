@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/file_io.h"
-#include "app/text_encoding.h"
+#include "base/file_io.h"
+#include "base/text_encoding.h"
 #include "cli/cli.h"
 #include "clt/clt_loader.h"
 #include "clt/clt_reader.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/session.h"
-#include "app/text_encoding.h"
+#include "base/text_encoding.h"
 #include "cli/cli.h"
 #include "cli/cli_prompter.h"
 #include "cli/list_io.h"

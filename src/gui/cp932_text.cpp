@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/text_encoding.h"
+#include "base/text_encoding.h"
 
 // Qt 6.4's "windows-31j" decoder (ICU) drops a dangling lead byte and encodes unmappable
 // characters as 0xFCFC instead of "?", so the conversion goes through the core's iconv one.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/config_files.h"
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "app/session.h"
 
 class QAction;

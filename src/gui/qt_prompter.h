@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 
 class QWidget;
 

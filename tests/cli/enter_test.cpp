@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_encoding.h"
+#include "base/text_encoding.h"
 #include "cli/cli.h"
 #include "cli/cli_run.h"
 #include "clt/clt_loader.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/file_commands.h"
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "cli/cli.h"
 #include "cli/cli_run.h"
 #include "cli/list_io.h"

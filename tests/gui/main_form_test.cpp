@@ -23,7 +23,7 @@
 #include <sstream>
 
 #include "app/file_commands.h"
-#include "app/text_encoding.h"
+#include "base/text_encoding.h"
 #include "gui/cheat_grid.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"

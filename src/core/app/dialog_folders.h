@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "app/session.h"
 
 namespace morvane {

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "app/dialog_folders.h"
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "app/recent_files.h"
 #include "clt/clt_loader.h"
 #include "clt/clt_reader.h"

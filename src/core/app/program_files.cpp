@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "app/recent_files.h"
 
 namespace morvane {

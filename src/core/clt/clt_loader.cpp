@@ -1,6 +1,6 @@
 #include "clt/clt_loader.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "app/recent_files.h"
 #include "clt/clt_reader.h"
 #include "model/classify.h"

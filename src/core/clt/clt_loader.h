@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "app/session.h"
 #include "clt/record_image.h"
 #include "model/cheat_list.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 
 namespace morvane {
 

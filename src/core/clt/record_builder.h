@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "app/session.h"
 #include "clt/record_image.h"
 #include "model/cheat_list.h"

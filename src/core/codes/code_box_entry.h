@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "codes/entry_mode.h"
 #include "model/document.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "model/document.h"
 
 namespace morvane {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "editing/undo_history.h"
+#include "model/undo_history.h"
 #include "model/cheat_list.h"
 
 namespace morvane {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "clt/clt_reader.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "app/program_folder.h"
 #include "support/fake_prompter.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_encoding.h"
+#include "base/text_encoding.h"
 #include "support/fake_prompter.h"
 
 namespace morvane {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace morvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "editing/undo_history.h"
+#include "model/undo_history.h"
 
 #include <algorithm>
 #include <cstddef>
