@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/quiet_prompter.h"
+#include "app/cheat_file_open.h"
 #include "app/session.h"
 #include "clt/clt_loader.h"
 #include "clt/clt_reader.h"
@@ -36,15 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(loaded == IsLoadableHeader(file.image));
   if (!loaded) return 0;
   const CheatList& list = session.doc.list;
-  Check(list.code_count == file.image.count() && list.last_used_row == list.code_count);
+  Check(list.code_count() == file.image.count() && list.last_used_row() == list.code_count());
   Check(!IsModified(session.doc));
+  Check(list.InvariantViolation().empty());
 
-  morvane::QuietPrompter prompter;
-  if (!BuildRecordImage(session, prompter, BuildMode::kFile)) return 0;
+  const ImageBuild build = BuildImage(list, BuildMode::kFile);
+  if (build.refusal != ImageRefusal::kNone) return 0;
   // Saving keeps every mark and code; comments are cut to what a record holds.
-  const std::vector<CheatRow> again = RowsFromImage(session.image);
-  Check(static_cast<int>(again.size()) == list.code_count);
-  for (int r = 1; r <= list.code_count; ++r) {
+  const std::vector<CheatRow> again = RowsFromImage(build.image);
+  Check(static_cast<int>(again.size()) == list.code_count());
+  for (int r = 1; r <= list.code_count(); ++r) {
     const CheatRow& row = list.Row(r);
     const CheatRow& back = again[static_cast<std::size_t>(r - 1)];
     Check(back.mark == row.mark && back.code == row.code &&

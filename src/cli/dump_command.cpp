@@ -1,26 +1,22 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
+#include "app/cheat_file_open.h"
 #include "base/file_io.h"
+#include "base/hex.h"
 #include "base/text_encoding.h"
 #include "cli/cli.h"
 #include "clt/clt_loader.h"
-#include "clt/clt_reader.h"
 
 namespace morvane::cli {
 
 namespace {
 
-std::string Hex8(std::uint32_t word) {
-  char text[9];
-  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(word));
-  return text;
-}
+std::string Hex8(std::uint32_t word) { return HexUpper(word, 8); }
 
 nlohmann::ordered_json RecordJson(const CltRecord& r) {
   return {{"kind", r.kind},

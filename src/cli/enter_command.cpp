@@ -19,7 +19,7 @@ namespace {
 // Rows 1 to the last used row; a free row shows as three empty texts.
 nlohmann::ordered_json RowsJson(const CheatList& list) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-  for (int r = 1; r <= list.last_used_row; ++r) {
+  for (int r = 1; r <= list.last_used_row(); ++r) {
     const CheatRow& row = list.Row(r);
     rows.push_back({{"mark", Cp932ToUtf8(row.mark)},
                     {"code", Cp932ToUtf8(row.code)},

@@ -149,7 +149,7 @@ void TMainForm::RefreshStatusLabels() {
   total_rows_label_->setText(FromCp932(status.total_rows));
 }
 
-void TMainForm::RefreshCaption() { setWindowTitle(FromUtf8(session_.doc.caption)); }
+void TMainForm::RefreshCaption() { setWindowTitle(FromUtf8(session_.doc.Caption())); }
 
 void TMainForm::RefreshRecentMenus() {
   for (int n = 1; n <= RecentFiles::kEntries; ++n) {

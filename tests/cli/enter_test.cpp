@@ -10,7 +10,7 @@
 #include "cli/cli.h"
 #include "cli/cli_run.h"
 #include "clt/clt_loader.h"
-#include "clt/clt_reader.h"
+#include "app/cheat_file_open.h"
 #include "support/fake_prompter.h"
 
 namespace morvane::cli {

@@ -12,7 +12,7 @@
 #include "cli/cli.h"
 #include "cli/cli_run.h"
 #include "cli/list_io.h"
-#include "clt/clt_reader.h"
+#include "app/cheat_file_open.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
 
@@ -146,11 +146,7 @@ TEST(ConvertCliTest, RefusalsPrintTheProgramsMessage) {
 TEST(ConvertCliTest, BlankRowsAreClosedUpOnlyWhenAsked) {
   TempDir dir;
   Session session;
-  session.doc.list.Row(1) = {" E ", "02000000:ff", "a"};
-  session.doc.list.Row(3) = {" E ", "02000000:01", "b"};
-  session.doc.list.SetInUse(1, true);
-  session.doc.list.SetInUse(3, true);
-  session.doc.list.RecountFromFlags();
+  session.doc.list = morvane::testing::ListOf({"E|02000000:ff|a", "", "E|02000000:01|b"});
   std::ostringstream err;
   CliPrompter prompter(err);
   // The helpers the code entry command reuses: a list held in a session, saved as OUT.
@@ -164,7 +160,7 @@ TEST(ConvertCliTest, BlankRowsAreClosedUpOnlyWhenAsked) {
   Session loaded;
   ASSERT_TRUE(LoadListFile(loaded, prompter, dir / "out.clt"));
   EXPECT_EQ(loaded.doc.list.Row(2).comment, "b");
-  EXPECT_EQ(loaded.doc.list.code_count, 2);
+  EXPECT_EQ(loaded.doc.list.code_count(), 2);
 }
 
 TEST(CipherCliTest, ArgumentsAndStandardInput) {

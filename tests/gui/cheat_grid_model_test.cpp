@@ -9,11 +9,8 @@ namespace {
 
 TEST(CheatGridModelTest, ShowsCodePage932TextsAndKeepsUndecodableBytesUntilEdited) {
   Document doc;
-  doc.list.Row(1) = CheatRow{" E ", "02000000:ff", Utf8ToCp932("体力ＭＡＸ")};
-  doc.list.Row(2) = CheatRow{" E ", "x", std::string("A\x82", 2)};  // a lead byte cut off
-  doc.list.SetInUse(1, true);
-  doc.list.SetInUse(2, true);
-  doc.list.RecountFromFlags();
+  doc.list.PlaceEntry(1, {" E ", "02000000:ff", Utf8ToCp932("体力ＭＡＸ")});
+  doc.list.PlaceEntry(2, {" E ", "x", std::string("A\x82", 2)});  // a lead byte cut off
   CheatGridModel model(doc);
   EXPECT_EQ(model.index(0, 2).data().toString(), QStringLiteral("体力ＭＡＸ"));
   const QString shown = model.index(1, 2).data().toString();
@@ -34,11 +31,11 @@ TEST(CheatGridModelTest, TypingGoesThroughTheGridTypingRule) {
   EXPECT_TRUE(model.setData(model.index(4, 1), QStringLiteral("02000000:01")));
   EXPECT_EQ(typed_row, 5);
   EXPECT_EQ(model.index(4, 0).data().toString(), QStringLiteral(" E "));
-  EXPECT_EQ(doc.list.code_count, 1);
-  EXPECT_EQ(doc.list.last_used_row, 5);
+  EXPECT_EQ(doc.list.code_count(), 1);
+  EXPECT_EQ(doc.list.last_used_row(), 5);
   EXPECT_TRUE(model.setData(model.index(4, 1), QString()));
   EXPECT_TRUE(doc.list.Row(5).IsBlank());
-  EXPECT_EQ(doc.list.code_count, 0);
+  EXPECT_EQ(doc.list.code_count(), 0);
   // The state column is never typed into.
   EXPECT_FALSE(model.flags(model.index(0, 0)).testFlag(Qt::ItemIsEditable));
   EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral(" E ")));

@@ -490,7 +490,7 @@ TEST_F(MainFormTest, SingleEntryFormPlacesARowAndRefreshesTheLabels) {
   EXPECT_FALSE(radix->isEnabled());
   QTest::mouseClick(Find<QPushButton>(*form, "CheatInputButton"), Qt::LeftButton);
   EXPECT_EQ(prompter_.Messages().back(), "アドレス長が短すぎます");
-  EXPECT_EQ(list.code_count, 1);
+  EXPECT_EQ(list.code_count(), 1);
   QTest::mouseClick(Find<QRadioButton>(*form, "CheatTypeRadioGroup0"), Qt::LeftButton);
   EXPECT_TRUE(radix->isEnabled());
 }

@@ -17,10 +17,8 @@ std::string ExistingFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string WorkingFolderFromCaption(std::string_view caption) {
-  static constexpr std::string_view kPrefix = "Morvane  [";
-  if (caption == kProgramCaption || !caption.starts_with(kPrefix)) return {};
-  std::string_view rest = caption.substr(kPrefix.size());
+std::string WorkingFolderOf(std::string_view shown_file_name) {
+  std::string_view rest = shown_file_name;
   const std::size_t slash = rest.rfind('/');
   // A file straight in the root folder: cutting before its only "/" would leave no folder.
   if (slash == 0) return "/";
@@ -29,7 +27,7 @@ std::string WorkingFolderFromCaption(std::string_view caption) {
 }
 
 void SetDialogFolders(Session& session) {
-  const std::string working = ExistingFolder(WorkingFolderFromCaption(session.doc.caption));
+  const std::string working = ExistingFolder(WorkingFolderOf(session.doc.shown_file_name));
   const std::string assigned = ExistingFolder(session.settings.assigned_folder);
   const bool working_first = session.settings.folder_priority == FolderPriority::kWorkingFolder;
   const std::string& preferred = working_first ? working : assigned;

@@ -13,10 +13,10 @@ namespace morvane {
 inline constexpr std::string_view kAssignFolderCaption =
     "保存・読込み時のデフォルトのフォルダの指定";
 
-/// The folder of the document's file as the window caption shows it: the caption without
-/// "Morvane  [" cut before its last "/" ("/" for a file in the root folder); what remains when
-/// there is no "/"; empty while the caption is "Morvane".
-std::string WorkingFolderFromCaption(std::string_view caption);
+/// The working folder: the folder of the file the window caption shows, cut before its last
+/// "/" ("/" for a file in the root folder); the name itself when it has no "/"; empty while
+/// the caption shows no file.
+std::string WorkingFolderOf(std::string_view shown_file_name);
 
 /// Sets session.dialog_folder, the initial folder of the open, save, text open and text save
 /// dialogs: the preferred one of the working folder and the assigned folder when it exists as a

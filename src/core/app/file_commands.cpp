@@ -2,12 +2,14 @@
 
 #include <system_error>
 
+#include "app/cheat_file_open.h"
 #include "app/dialog_folders.h"
-#include "base/file_io.h"
 #include "app/recent_files.h"
+#include "app/record_image_command.h"
+#include "base/ascii.h"
+#include "base/file_io.h"
 #include "clt/clt_loader.h"
-#include "clt/clt_reader.h"
-#include "clt/record_builder.h"
+#include "model/list_messages.h"
 
 namespace morvane {
 
@@ -15,20 +17,7 @@ namespace {
 
 // The last four characters of a name, lower-cased (ASCII only, as extensions are).
 std::string LowerEnding(std::string_view name) {
-  std::string end(name.size() >= 4 ? name.substr(name.size() - 4) : name);
-  for (char& c : end) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return end;
-}
-
-bool EndsWithLower(std::string_view name, std::string_view ending) {
-  if (name.size() < ending.size()) return false;
-  std::string end(name.substr(name.size() - ending.size()));
-  for (char& c : end) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return end == ending;
+  return ToLowerAscii(name.size() >= 4 ? name.substr(name.size() - 4) : name);
 }
 
 // A file the user can open: it exists and is not a folder.
@@ -85,9 +74,9 @@ bool ReadCurrentFileAgain(Session& session, Prompter& prompter, const std::strin
 }
 
 // Writes the record image to `path` in `layout`; shows the system's error text on failure.
-bool WriteImage(const Session& session, Prompter& prompter, const std::filesystem::path& path,
+bool WriteImage(const RecordImage& image, Prompter& prompter, const std::filesystem::path& path,
                 CltLayout layout) {
-  if (std::error_code error = WriteFileAtomically(path, EncodeImage(session.image, layout))) {
+  if (std::error_code error = WriteFileAtomically(path, EncodeImage(image, layout))) {
     prompter.ErrorBox(ErrorText(error, path));
     return false;
   }
@@ -96,19 +85,21 @@ bool WriteImage(const Session& session, Prompter& prompter, const std::filesyste
 
 bool SaveAsInLayout(Session& session, Prompter& prompter, CltLayout layout) {
   SetDialogFolders(session);
-  session.saved = false;
-  if (!BuildRecordImage(session, prompter, BuildMode::kFile)) return false;
+  const std::optional<RecordImage> image =
+      BuildRecordImage(session.doc, prompter, BuildMode::kFile);
+  if (!image) return false;
+  bool saved = false;
   if (std::optional<std::filesystem::path> chosen = prompter.ChooseSaveFile(CltDialog(session))) {
     std::string name = chosen->string();
     if (LowerEnding(name) != ".clt") name += ".clt";
-    if (!WriteImage(session, prompter, name, layout)) return false;
+    if (!WriteImage(*image, prompter, name, layout)) return false;
     session.doc.file_name = name;
     UpdateRecentFiles(session.recent, name);
     TakeSavedCopy(session.doc);
-    session.saved = true;
+    saved = true;
   }
   ShowFileNameInCaption(session.doc);
-  return session.saved;
+  return saved;
 }
 
 // The open sequence shared by Open, a recent entry, a dropped file and the command line.
@@ -137,7 +128,6 @@ bool AskToSave(Session& session, Prompter& prompter) {
 bool NewFile(Session& session, Prompter& prompter) {
   if (!AskToSave(session, prompter)) return false;
   ClearDocument(session.doc);
-  session.image.Clear();
   session.doc.file_name.clear();
   return true;
 }
@@ -234,14 +224,13 @@ bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string
 }
 
 bool SaveFile(Session& session, Prompter& prompter) {
-  session.saved = false;
   const std::string name = session.doc.file_name;
   if (name.empty()) return SaveFileAs(session, prompter);
 
-  const bool text = EndsWithLower(name, ".txt") || EndsWithLower(name, ".text");
-  const bool csv = EndsWithLower(name, ".csv");
+  const bool text = EndsWithIgnoringCase(name, ".txt") || EndsWithIgnoringCase(name, ".text");
+  const bool csv = EndsWithIgnoringCase(name, ".csv");
   if (text || csv) {
-    if (session.doc.list.code_count == 0) {
+    if (session.doc.list.code_count() == 0) {
       prompter.Message(kNoCodeMessage);
       return false;
     }
@@ -260,14 +249,15 @@ bool SaveFile(Session& session, Prompter& prompter) {
   } else {
     // Any other name (.clt, or a file opened through "all files") is written as a cheat
     // list, in the layout the existing file has.
-    if (!BuildRecordImage(session, prompter, BuildMode::kFile)) return false;
+    const std::optional<RecordImage> image =
+        BuildRecordImage(session.doc, prompter, BuildMode::kFile);
+    if (!image) return false;
     std::error_code ec;
     const bool was_18b = std::filesystem::file_size(name, ec) == kCltFileSize18b && !ec;
-    if (!WriteImage(session, prompter, name, was_18b ? CltLayout::k18b : CltLayout::kCurrent)) {
+    if (!WriteImage(*image, prompter, name, was_18b ? CltLayout::k18b : CltLayout::kCurrent)) {
       return false;
     }
   }
-  session.saved = true;
   TakeSavedCopy(session.doc);
   return true;
 }

@@ -12,7 +12,7 @@ namespace morvane {
 
 // The file commands of the main window. Each runs the whole command, messages and questions
 // included, on the session; the GUI handler calls it and then refreshes the grid, the status
-// labels, the caption (session.doc.caption) and the recent-file menus, whatever it returned.
+// labels, the caption (session.doc.Caption()) and the recent-file menus, whatever it returned.
 
 /// The save prompt's question (Yes, No, Cancel).
 inline constexpr std::string_view kModifiedQuestion = "内容が変更されています。保存しますか？";
@@ -59,12 +59,12 @@ bool OpenDroppedFiles(Session& session, Prompter& prompter,
 bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string& argument);
 
 /// mnuSaveFileClick: writes the list to its current file (Save As when it has none), keeping
-/// the 1.8b layout of an existing 8412-byte file. Returns session.saved: true when written.
+/// the 1.8b layout of an existing 8412-byte file. True when written.
 bool SaveFile(Session& session, Prompter& prompter);
 
 /// mnuSaveAsFileClick: the record builder, the save dialog, then the current layout
 /// (8012 bytes) under the chosen name (".clt" appended when missing); the name becomes the
-/// current file name. Returns session.saved: true when a file was written.
+/// current file name. True when a file was written.
 bool SaveFileAs(Session& session, Prompter& prompter);
 
 /// mnuSaveAsFileAs18bClick: as SaveFileAs, in the 1.8b layout (8412 bytes).

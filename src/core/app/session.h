@@ -4,7 +4,6 @@
 
 #include "app/recent_files.h"
 #include "app/settings.h"
-#include "clt/record_image.h"
 #include "model/document.h"
 
 namespace morvane {
@@ -17,8 +16,6 @@ struct Session {
   RecentFiles recent;
   std::filesystem::path program_folder;  ///< where config.cfg and LatelyFiles.dat live
   std::filesystem::path dialog_folder;   ///< initial folder of the file dialogs (SetDialogFolders)
-  RecordImage image;                     ///< filled by the record builder, copied out by writers
-  bool saved = false;                    ///< set when a save command wrote a file
 };
 
 }  // namespace morvane

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "base/file_io.h"
-
 namespace morvane {
 
 namespace {
@@ -42,17 +40,6 @@ CltReadResult DecodeCheatFile(std::string_view bytes) {
     result.error = CltError::kFileTooShort;
   }
   return result;
-}
-
-CltReadResult ReadCheatFile(const std::filesystem::path& path) {
-  // One byte past the 1.8b size is enough to tell an 8412-byte file from a longer one.
-  FileBytes file = ReadFileHead(path, kCltFileSize18b + 1);
-  if (file.error) {
-    CltReadResult result;
-    result.error = file.error;
-    return result;
-  }
-  return DecodeCheatFile(file.bytes);
 }
 
 }  // namespace morvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string_view>
 #include <system_error>
 
@@ -25,9 +24,6 @@ struct CltReadResult {
 /// Reads the bytes of a .clt file: exactly 8412 bytes are the 1.8b layout, anything else
 /// is the current layout taken from the first 8012 bytes. A shorter file is an error.
 CltReadResult DecodeCheatFile(std::string_view bytes);
-
-/// ReadCheatFile: reads a .clt file of either layout; fails only with a file error.
-CltReadResult ReadCheatFile(const std::filesystem::path& path);
 
 }  // namespace morvane
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/ascii.h"
+#include "base/hex.h"
 #include "codes/code_ciphers.h"
-#include "editing/row_commands.h"
 #include "model/classify.h"
 #include "model/comment_cut.h"
 
@@ -15,42 +16,11 @@ namespace morvane {
 
 namespace {
 
-// Code kinds of the record.
-constexpr std::int32_t kKindCheat = -1;
-constexpr std::int32_t kKindGameShark = 256;
-constexpr std::int32_t kKindActionReplay3 = 257;
-constexpr std::int32_t kKindCodeBreaker = 512;
+// The code type of records that have none.
 constexpr std::int32_t kNoType = -1;
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
 // The texts reaching here are hex digits only (the classifier or a cipher made them).
-std::uint32_t HexValue(std::string_view text) {
-  std::uint32_t v = 0;
-  for (char c : text) {
-    const int d = (c >= '0' && c <= '9')   ? c - '0'
-                  : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                  : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                                           : 0;
-    v = (v << 4) | static_cast<std::uint32_t>(d);
-  }
-  return v;
-}
-
-int HexDigit(char c) { return static_cast<int>(HexValue(std::string_view(&c, 1))); }
-
-// Hexadecimal without leading zeros ("0" for zero), padded on the left to `width`.
-std::string HexPadded(std::uint32_t value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*X", width, static_cast<unsigned>(value));
-  return text;
-}
+int HexDigit(char c) { return HexDigitValue(c); }
 
 // 0, 1 or 2 for a VBA code of 8, 16 or 32 value bits (11, 13 or 17 characters).
 std::int32_t SizeIndex(std::size_t length) { return length == 11 ? 0 : length == 13 ? 1 : 2; }
@@ -92,9 +62,9 @@ Fields GameSharkFields(std::string_view code) {
     case '6': {
       // The patch address counts 16-bit units.
       const std::uint32_t doubled = HexValue(std::string_view(a).substr(1)) * 2u;
-      const std::string written = HexPadded(doubled, 1);
+      const std::string written = HexUpper(doubled, 1);
       f.type = written.size() == 8 ? kNoType : 3;
-      a = HexPadded(doubled, 8);
+      a = HexUpper(doubled, 8);
       break;
     }
     case '8':
@@ -218,6 +188,8 @@ Fields CodeBreakerFields(const std::string& upper_code) {
   return f;
 }
 
+}  // namespace
+
 std::string InvalidRowsMessage(const std::vector<int>& rows) {
   std::string text(kInvalidCodesMessage);
   text += "\n";
@@ -225,14 +197,12 @@ std::string InvalidRowsMessage(const std::vector<int>& rows) {
   return text;
 }
 
-}  // namespace
-
 std::optional<CltRecord> BuildRecord(const CheatRow& row) {
   const std::string_view code = row.code;
   std::string_view label = ClassifyCode(code);
   if (label == kLabelInvalid) return std::nullopt;
 
-  const std::string upper = Upper(code);
+  const std::string upper = ToUpperAscii(code);
   Fields f{upper.substr(0, 8), {}, kNoType};
   switch (code.size()) {
     case 11:
@@ -252,7 +222,7 @@ std::optional<CltRecord> BuildRecord(const CheatRow& row) {
   CltRecord record;
   std::string cipher_code = upper;
   if ((label == kLabelCode || label == kLabelCheat) && IsRomPatch(f.address, f.value)) {
-    const std::string half = HexPadded(HexValue(f.address) >> 1, 7);
+    const std::string half = HexUpper(HexValue(f.address) >> 1, 7);
     cipher_code = VbaToGs("6" + half + ":0000" + f.value);
     label = kLabelGs;
   }
@@ -261,16 +231,16 @@ std::optional<CltRecord> BuildRecord(const CheatRow& row) {
     record.kind = SizeIndex(code.size());
     f.type = record.kind;
   } else if (label == kLabelCheat) {
-    record.kind = kKindCheat;
+    record.kind = kCltKindCheat;
     f.type = SizeIndex(code.size());
   } else if (label == kLabelGs) {
-    record.kind = kKindGameShark;
+    record.kind = kCltKindGameShark;
     f = GameSharkFields(cipher_code);
   } else if (label == kLabelAr3) {
-    record.kind = kKindActionReplay3;
+    record.kind = kCltKindActionReplay3;
     f = ActionReplay3Fields(cipher_code);
   } else {
-    record.kind = kKindCodeBreaker;
+    record.kind = kCltKindCodeBreaker;
     f = CodeBreakerFields(upper);
   }
 
@@ -283,37 +253,31 @@ std::optional<CltRecord> BuildRecord(const CheatRow& row) {
   return record;
 }
 
-bool BuildRecordImage(Session& session, Prompter& prompter, BuildMode mode) {
-  CheatList& list = session.doc.list;
-  if (mode == BuildMode::kEmulator && list.last_used_row == 0) {
-    session.image.Clear();
-    session.image.SetHeader(1, 0, 0);
-    return true;
+ImageBuild BuildImage(const CheatList& list, BuildMode mode) {
+  ImageBuild build;
+  if (mode == BuildMode::kEmulator && list.last_used_row() == 0) {
+    build.image.SetHeader(1, 0, 0);
+    return build;
   }
-  if (list.code_count <= 0) {
-    prompter.Message(kNoCodeMessage);
-    return false;
+  if (list.code_count() <= 0) {
+    build.refusal = ImageRefusal::kNoCode;
+    return build;
   }
-  if (list.last_used_row > list.code_count) {
-    if (prompter.AskYesNo(kCloseUpBlankRowsQuestion) != Answer::kYes) return false;
-    CloseUpAllBlankRows(session.doc);
+  if (list.last_used_row() > list.code_count()) {
+    build.refusal = ImageRefusal::kBlankRows;
+    return build;
   }
-
-  const int count = std::min(list.code_count, kMaxRows);
-  std::vector<int> invalid;
+  const int count = list.code_count();
   for (int r = 1; r <= count; ++r) {
-    if (ClassifyCode(list.Row(r).code) == kLabelInvalid) invalid.push_back(r);
+    if (ClassifyCode(list.Row(r).code) == kLabelInvalid) build.invalid_rows.push_back(r);
   }
-  if (!invalid.empty()) {
-    prompter.Message(InvalidRowsMessage(invalid));
-    return false;
+  if (!build.invalid_rows.empty()) {
+    build.refusal = ImageRefusal::kInvalidCodes;
+    return build;
   }
-
-  RecordImage image;
-  image.SetHeader(1, 0, count);
-  for (int r = 1; r <= count; ++r) image.SetRecord(r, *BuildRecord(list.Row(r)));
-  session.image = image;
-  return true;
+  build.image.SetHeader(1, 0, count);
+  for (int r = 1; r <= count; ++r) build.image.SetRecord(r, *BuildRecord(list.Row(r)));
+  return build;
 }
 
 }  // namespace morvane

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "base/prompter.h"
-#include "app/session.h"
 #include "clt/record_image.h"
 #include "model/cheat_list.h"
 
@@ -13,8 +13,6 @@ namespace morvane {
 /// Who the record image is built for: a .clt file, or the running emulator's memory.
 enum class BuildMode { kFile, kEmulator };
 
-/// "コードが入力されていません": the list has no entry to save.
-inline constexpr std::string_view kNoCodeMessage = "コードが入力されていません";
 /// The question whether to close up blank rows before saving (Yes/No).
 inline constexpr std::string_view kCloseUpBlankRowsQuestion =
     "空白の列が混ざっています。空白の列を詰めますか？";
@@ -27,12 +25,26 @@ inline constexpr std::string_view kInvalidCodesMessage = "不正なコードが�
 /// Nothing when the code text is no valid code.
 std::optional<CltRecord> BuildRecord(const CheatRow& row);
 
-/// The record builder: checks the list (no entry, blank rows between entries, invalid codes;
-/// the first failing check shows its message or question) and fills session.image with
-/// version 1, the entry count and the records. Answering Yes to the blank-rows question
-/// closes them up in the document (an undoable step) and goes on.
-/// The emulator mode turns an empty list into an image of count 0 without a message.
-/// False when a message was shown or the user declined; session.image is then unchanged.
-bool BuildRecordImage(Session& session, Prompter& prompter, BuildMode mode);
+/// Why a list cannot become a record image, in the order the checks run.
+enum class ImageRefusal {
+  kNone,          ///< the image was built
+  kNoCode,        ///< no entry (kNoCodeMessage)
+  kBlankRows,     ///< blank rows lie between entries (kCloseUpBlankRowsQuestion)
+  kInvalidCodes,  ///< some rows hold no valid code (InvalidRowsMessage)
+};
+
+/// What the record builder made of a list: the image, or why it refused.
+struct ImageBuild {
+  RecordImage image;              ///< version 1, the entry count and the records
+  ImageRefusal refusal = ImageRefusal::kNone;
+  std::vector<int> invalid_rows;  ///< the rows of kInvalidCodes, ascending
+};
+
+/// The record builder over a list: no entry, blank rows between entries and invalid codes
+/// refuse it, in that order. For the emulator, a list without rows gives an image of count 0.
+ImageBuild BuildImage(const CheatList& list, BuildMode mode);
+
+/// The message that lists the rows whose code is not valid ("3行目" a line).
+std::string InvalidRowsMessage(const std::vector<int>& rows);
 
 }  // namespace morvane

@@ -17,6 +17,12 @@ inline constexpr int kCltRecords = 100;                  ///< records in every i
 inline constexpr std::size_t kCltCodeFieldSize = 20;     ///< bytes of the code text field
 inline constexpr std::size_t kCltCommentFieldSize = 32;  ///< bytes of the comment field
 
+/// Code kinds of a record beside 0, 1 and 2 (the VBA raw form with capitals, by value size).
+inline constexpr std::int32_t kCltKindCheat = -1;           ///< VBA raw form, lower case
+inline constexpr std::int32_t kCltKindGameShark = 256;
+inline constexpr std::int32_t kCltKindActionReplay3 = 257;
+inline constexpr std::int32_t kCltKindCodeBreaker = 512;
+
 /// The two file layouts: 80-byte records, and the VBA 1.8b records of 84 bytes.
 enum class CltLayout { kCurrent, k18b };
 

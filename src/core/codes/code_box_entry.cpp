@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/ascii.h"
+#include "base/hex.h"
+#include "base/lines.h"
 #include "codes/normalize.h"
 #include "model/comment_cut.h"
+#include "model/list_messages.h"
 
 namespace morvane {
 namespace {
 
-constexpr std::string_view kNoCode = "コードが入力されていません";
+
 constexpr std::string_view kNoFreeRow = "これ以上コードを入力できません";
 constexpr std::string_view kBadFormat =
     "入力されているコードが不正です\n"
@@ -31,26 +35,6 @@ constexpr std::string_view kBadFormat =
     "xxxxxxxx yyyy";
 
 constexpr std::size_t kMaxEntries = kMaxRows;
-
-// Walks the lines of a box; a line ends at LF, and a CR right before the LF is dropped.
-// A final line break does not open another line, as in a memo's line list.
-class LineReader {
- public:
-  explicit LineReader(std::string_view text) : text_(text) {}
-  bool Next(std::string_view& line) {
-    if (pos_ >= text_.size()) return false;
-    std::size_t end = text_.find('\n', pos_);
-    if (end == std::string_view::npos) end = text_.size();
-    line = text_.substr(pos_, end - pos_);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    pos_ = end + 1;
-    return true;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
 
 // Bytes taken by the character at `i`: two for a code page 932 lead byte with a byte after it.
 std::size_t CharLength(std::string_view text, std::size_t i) {
@@ -86,14 +70,6 @@ std::string_view TrimSeparators(std::string_view text) {
   }
   if (first == text.size()) return {};
   return text.substr(first, last_end - first);
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
 }
 
 bool IsPlaceholder(char c) {
@@ -145,7 +121,7 @@ std::string CanonicalCode(std::string code) {
 // The value part of a rewritten word, upper-cased, without placeholders, is hexadecimal.
 bool ValueDigitsAreHex(std::string_view value) {
   return std::all_of(value.begin(), value.end(), [](char c) {
-    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    const char upper = ToUpperAscii(c);
     return upper == 'X' || upper == 'Y' || upper == 'Z' || IsHexDigit(upper);
   });
 }
@@ -292,10 +268,10 @@ BoxReading ReadDividedBox(std::string_view box, std::string_view comment) {
     const std::string_view code = TrimSeparators(normalized);
     if (code.empty()) continue;
     if (!IsDividedCode(code)) valid = false;
-    codes.push_back(Upper(code));
+    codes.push_back(ToUpperAscii(code));
   }
   if (codes.empty()) {
-    reading.refusal = kNoCode;
+    reading.refusal = kNoCodeMessage;
     return reading;
   }
   if (!valid) {
@@ -321,7 +297,7 @@ BoxReading ReadCombinedBox(std::string_view box) {
     });
   }
   if (!any_word) {
-    reading.refusal = kNoCode;
+    reading.refusal = kNoCodeMessage;
     return reading;
   }
   reading.entries = assigner.Finish();
@@ -331,23 +307,16 @@ BoxReading ReadCombinedBox(std::string_view box) {
 CodeEntryResult PlaceEntries(Document& doc, const std::vector<PendingEntry>& entries,
                              Prompter& prompter) {
   CodeEntryResult result{CodeEntryOutcome::kPlaced, 0};
-  CheatList& list = doc.list;
   // The search never goes back: a placed row is in use, so the next entry moves past it.
-  int row = std::clamp(doc.cursor.top, 1, kMaxRows);
+  int row = doc.cursor.top;
   for (const PendingEntry& entry : entries) {
-    while (row <= kMaxRows && list.InUse(row)) ++row;
-    if (row > kMaxRows) {
+    row = doc.list.FirstFreeRowFrom(row);
+    if (row == 0) {
       prompter.Message(kNoFreeRow);
       result.outcome = CodeEntryOutcome::kOutOfRows;
       break;
     }
-    list.SetInUse(row, true);
-    ++list.code_count;
-    list.last_used_row = std::max(list.last_used_row, row);
-    CheatRow& cells = list.Row(row);
-    cells.mark = kMarkEnabled;
-    cells.code = entry.code;
-    cells.comment = entry.comment;
+    doc.list.PlaceEntry(row, {std::string(kMarkEnabled), entry.code, entry.comment});
     ++result.placed;
   }
   RecordUndoStep(doc);

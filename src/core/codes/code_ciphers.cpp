@@ -1,25 +1,15 @@
 #include "codes/code_ciphers.h"
 
 #include <array>
-#include <cstdio>
+
+#include "base/ascii.h"
+#include "base/hex.h"
 
 namespace morvane {
 
 namespace {
 
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string Hex8(std::uint32_t word) {
-  std::array<char, 9> text{};
-  std::snprintf(text.data(), text.size(), "%08X", static_cast<unsigned>(word));
-  return std::string(text.data(), 8);
-}
+std::string Hex8(std::uint32_t word) { return HexUpper(word, 8); }
 
 // Runs the reader, the cipher and the writer of one operation.
 std::string Convert(std::string_view code, const TeaKey& key, bool encrypt, std::string_view join) {
@@ -34,7 +24,7 @@ std::string Convert(std::string_view code, const TeaKey& key, bool encrypt, std:
 std::optional<CodePair> ReadCodePair(std::string_view text) {
   std::string upper;
   upper.reserve(text.size() + 1);
-  for (char c : text) upper.push_back(UpperAscii(c));
+  for (char c : text) upper.push_back(ToUpperAscii(c));
   // The GameShark form has no separator; a blank after the address makes it two groups.
   if (upper.size() == 16) upper.insert(8, 1, ' ');
 

@@ -3,12 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace morvane {
+#include "base/hex.h"
 
-/// True for 0-9, A-F and a-f.
-constexpr bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+namespace morvane {
 
 /// Turns full-width digits, letters, spaces and colons into their single-byte forms and
 /// leaves every other character alone. Any byte of 0x80 or above is read together with

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/ascii.h"
+#include "base/hex.h"
 #include "codes/normalize.h"
 #include "model/comment_cut.h"
 
@@ -23,20 +25,6 @@ constexpr std::string_view kNoFreeRow = "これ以上チートを入力できま
 
 constexpr std::uint64_t kMaxValue = 0xFFFFFFFF;
 
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 bool AllDigitsBelow(std::string_view text, char limit) {
   return std::all_of(text.begin(), text.end(), [limit](char c) { return c >= '0' && c < limit; });
 }
@@ -51,16 +39,6 @@ std::optional<std::uint64_t> ReadValue(std::string_view digits, unsigned base) {
     if (value > kMaxValue) return std::nullopt;
   }
   return value;
-}
-
-std::string HexWithoutLeadingZeros(std::uint64_t value) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  do {
-    out.insert(out.begin(), kDigits[value & 0xF]);
-    value >>= 4;
-  } while (value != 0);
-  return out;
 }
 
 // Pads the data to the next value width of 2, 4 or 8 digits.
@@ -92,12 +70,12 @@ std::string_view BuildVbaCode(const SingleCheatInput& input, std::string& code) 
     if (!AllDigitsBelow(input.data, binary ? '2' : ':')) return kBadData;
     const std::optional<std::uint64_t> value = ReadValue(input.data, binary ? 2 : 10);
     if (!value) return kDataTooLong;
-    data = *value == 0 ? std::string("00") : HexWithoutLeadingZeros(*value);
+    data = *value == 0 ? std::string("00") : HexUpper(static_cast<std::uint32_t>(*value), 1);
   }
   data = PadToValueWidth(std::move(data));
   if (data.size() > 8) return kDataTooLong;
 
-  code = Lower(address + ":" + data);
+  code = ToLowerAscii(address + ":" + data);
   return {};
 }
 
@@ -110,7 +88,7 @@ std::string_view BuildFixedCode(const SingleCheatInput& input, std::string& code
   if (input.data.size() > data_length) return kDataTooLong;
   if (!IsHexText(input.address)) return kBadAddress;
   if (!IsHexText(input.data)) return kBadData;
-  code = Upper(input.address + (input.type == CheatType::kCb ? " " : "") + input.data);
+  code = ToUpperAscii(input.address + (input.type == CheatType::kCb ? " " : "") + input.data);
   return {};
 }
 
@@ -127,22 +105,14 @@ SingleEntryResult EnterSingleCheat(Document& doc, const SingleCheatInput& input,
   }
   std::string comment = CutComment(input.comment);
 
-  CheatList& list = doc.list;
-  int row = std::clamp(doc.cursor.top, 1, kMaxRows);
-  while (row <= kMaxRows && list.InUse(row)) ++row;
-  if (row > kMaxRows) {
+  const int row = doc.list.FirstFreeRowFrom(doc.cursor.top);
+  if (row == 0) {
     prompter.Message(kNoFreeRow);
     return {};
   }
 
   RecordUndoStep(doc);
-  list.SetInUse(row, true);
-  ++list.code_count;
-  list.last_used_row = std::max(list.last_used_row, row);
-  CheatRow& cells = list.Row(row);
-  cells.mark = kMarkEnabled;
-  cells.code = std::move(code);
-  cells.comment = std::move(comment);
+  doc.list.PlaceEntry(row, {std::string(kMarkEnabled), std::move(code), std::move(comment)});
   RecordUndoStep(doc);
   return {true, row};
 }

@@ -13,9 +13,6 @@ enum class TypingEffect {
   kRowFreed,  ///< an enabled entry lost its last character and became a free row
 };
 
-/// Lowers the last used row from row `from` towards row 1 to the first row in use (0 if none).
-void RecomputeLastUsedRow(CheatList& list, int from);
-
 /// The grid's in-place editor changed the text of cell (row, column); column 1 is the code,
 /// 2 the comment. Stores the text and keeps the row's entry state in step with it: a free row
 /// that gets a code or comment becomes an entry marked " E "; an " E " entry whose code and

@@ -2,19 +2,17 @@
 
 #include <cstddef>
 
+#include "base/hex.h"
+
 namespace morvane {
 
 namespace {
-
-bool IsHexByte(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
 
 // Characters 1..8 and 10..end (1-based) must be hex digits; character 9 is the separator.
 bool HexAroundSeparator(std::string_view code) {
   for (std::size_t i = 0; i < code.size(); ++i) {
     if (i == 8) continue;
-    if (!IsHexByte(code[i])) return false;
+    if (!IsHexDigit(code[i])) return false;
   }
   return true;
 }
@@ -37,10 +35,10 @@ std::string_view ClassifyCode(std::string_view code) {
     if (!HexAroundSeparator(code)) return kLabelInvalid;
     return HasCapital(code) ? kLabelCode : kLabelCheat;
   }
-  if (IsHexByte(separator)) {
+  if (IsHexDigit(separator)) {
     if (length != 16) return kLabelInvalid;
     for (char c : code) {
-      if (!IsHexByte(c)) return kLabelInvalid;
+      if (!IsHexDigit(c)) return kLabelInvalid;
     }
     return kLabelGs;
   }

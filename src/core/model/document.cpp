@@ -16,20 +16,13 @@ bool IsModified(const Document& doc, int first, int last) {
   return false;
 }
 
-void TakeSavedCopy(Document& doc) { doc.saved = doc.list.rows; }
+void TakeSavedCopy(Document& doc) { doc.saved = doc.list.rows(); }
 
 void ClearDocument(Document& doc) {
-  for (int r = 1; r <= kMaxRows; ++r) {
-    doc.list.Row(r) = CheatRow{};
-    doc.list.SetInUse(r, false);
-    doc.saved[static_cast<std::size_t>(r - 1)] = CheatRow{};
-  }
-  // The callers set the counters they want right after, but an empty list with stale
-  // counters must never be seen in between (a load that fails after clearing).
-  doc.list.code_count = 0;
-  doc.list.last_used_row = 0;
+  doc.list.Clear();
+  doc.saved = CheatRows{};
   doc.history.Reset();
-  doc.caption = std::string(kProgramCaption);
+  doc.shown_file_name.clear();
   doc.cursor.row = 1;
   doc.cursor.top = 1;
   doc.cursor.bottom = 1;
@@ -40,8 +33,17 @@ std::string CaptionFor(const std::string& file_name) {
   return std::string(kProgramCaption) + "  [" + file_name + "]";
 }
 
+std::string Document::Caption() const { return CaptionFor(shown_file_name); }
+
 void ShowFileNameInCaption(Document& doc) {
-  if (!doc.file_name.empty()) doc.caption = CaptionFor(doc.file_name);
+  if (!doc.file_name.empty()) doc.shown_file_name = doc.file_name;
+}
+
+void LoadRows(Document& doc, const std::vector<CheatRow>& rows) {
+  ClearDocument(doc);
+  doc.list.AssignEntries(rows);
+  TakeSavedCopy(doc);
+  doc.history.Seed(doc.list);
 }
 
 void RecordUndoStep(Document& doc) { doc.history.Record(doc.list); }
@@ -60,8 +62,8 @@ StatusTexts RefreshStatus(const Document& doc) {
   const int top = std::clamp(doc.cursor.top, 1, kMaxRows);
   status.selected_code_type = std::string(ClassifyCode(doc.list.Row(top).code));
   status.selected_row = PadThree(doc.cursor.row);
-  status.total_codes = PadThree(doc.list.code_count);
-  status.total_rows = PadThree(doc.list.last_used_row);
+  status.total_codes = PadThree(doc.list.code_count());
+  status.total_rows = PadThree(doc.list.last_used_row());
   return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/undo_history.h"
 #include "model/cheat_list.h"
@@ -23,24 +24,34 @@ struct GridCursor {
 /// The one document: the cheat list, its saved copy, file name, caption and undo history.
 struct Document {
   CheatList list;
-  std::array<CheatRow, kMaxRows> saved{};      ///< texts as of the last load, save or clear
-  std::string file_name;                       ///< UTF-8 path; empty when the list has no file
-  std::string caption{kProgramCaption};        ///< the window caption (UTF-8)
+  CheatRows saved{};          ///< texts as of the last load, save or clear
+  std::string file_name;      ///< UTF-8 path; empty when the list has no file
+  /// The file name the window caption shows (UTF-8). It is set when a file has been opened
+  /// or saved and cleared with the document, so it can lag behind file_name when a command
+  /// puts an old name back.
+  std::string shown_file_name;
   GridCursor cursor;
   UndoHistory history;
+
+  /// The window caption: CaptionFor(shown_file_name).
+  std::string Caption() const;
 };
 
 /// True when any text of rows first..last differs from the saved copy.
 bool IsModified(const Document& doc, int first = 1, int last = kMaxRows);
 /// Takes the saved copy of all 100 rows, so that the list counts as not modified.
 void TakeSavedCopy(Document& doc);
-/// Empties the document: rows, flags, saved copy, undo history, caption, current row.
-/// Zeroes the counters; the caller sets them (after a load) and the file name.
+/// Empties the document: rows and their bookkeeping, saved copy, undo history, caption,
+/// current row. The caller sets the file name.
 void ClearDocument(Document& doc);
 /// "Morvane  [" + file name + "]" when the file name is not empty, else "Morvane".
 std::string CaptionFor(const std::string& file_name);
 /// Sets the caption from the file name when that is not empty (the end of open and save).
 void ShowFileNameInCaption(Document& doc);
+/// Replaces the list with `rows` as entries of rows 1.. (a load): clears the document first,
+/// then takes the saved copy and makes the loaded list the oldest state undo reaches.
+/// The caller sets the file name.
+void LoadRows(Document& doc, const std::vector<CheatRow>& rows);
 
 /// Records the list as an undo step when its texts changed since the state shown now.
 void RecordUndoStep(Document& doc);

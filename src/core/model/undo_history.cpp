@@ -7,17 +7,8 @@ namespace morvane {
 
 namespace {
 
-// Empties a slot in place; clear() keeps the strings' buffers for the next copy.
-void EmptySlot(CheatList& slot) {
-  for (CheatRow& row : slot.rows) {
-    row.mark.clear();
-    row.code.clear();
-    row.comment.clear();
-  }
-  slot.in_use.fill(0);
-  slot.code_count = 0;
-  slot.last_used_row = 0;
-}
+// Empties a slot in place; Clear keeps the strings' buffers for the next copy.
+void EmptySlot(CheatList& slot) { slot.Clear(); }
 
 }  // namespace
 

@@ -12,11 +12,11 @@ namespace {
 using ::morvane::testing::FakePrompter;
 using ::morvane::testing::TempDir;
 
-TEST(DialogFoldersTest, WorkingFolderComesFromTheCaption) {
-  EXPECT_EQ(WorkingFolderFromCaption("Morvane"), "");
-  EXPECT_EQ(WorkingFolderFromCaption("Morvane  [/home/u/a.clt]"), "/home/u");
-  EXPECT_EQ(WorkingFolderFromCaption("Morvane  [/a.clt]"), "/");
-  EXPECT_EQ(WorkingFolderFromCaption("Morvane  [a.clt]"), "a.clt]");
+TEST(DialogFoldersTest, WorkingFolderIsTheFolderOfTheFileTheCaptionShows) {
+  EXPECT_EQ(WorkingFolderOf(""), "");
+  EXPECT_EQ(WorkingFolderOf("/home/u/a.clt"), "/home/u");
+  EXPECT_EQ(WorkingFolderOf("/a.clt"), "/");
+  EXPECT_EQ(WorkingFolderOf("a.clt"), "a.clt");
 }
 
 TEST(DialogFoldersTest, PreferredFolderWinsWhenItExists) {
@@ -26,11 +26,11 @@ TEST(DialogFoldersTest, PreferredFolderWinsWhenItExists) {
   std::filesystem::create_directory(work);
   std::filesystem::create_directory(assigned);
   const std::string gone = (dir / "gone").string();
-  const std::string open_doc = "Morvane  [" + work + "/a.clt]";
-  const std::string gone_doc = "Morvane  [" + gone + "/a.clt]";
+  const std::string open_doc = work + "/a.clt";
+  const std::string gone_doc = gone + "/a.clt";
 
   struct Case {
-    std::string caption;
+    std::string shown_file_name;
     std::string assigned;
     FolderPriority priority;
     std::string expected;
@@ -38,21 +38,21 @@ TEST(DialogFoldersTest, PreferredFolderWinsWhenItExists) {
   const Case cases[] = {
       {open_doc, assigned, FolderPriority::kWorkingFolder, work},
       {open_doc, assigned, FolderPriority::kAssignedFolder, assigned},
-      {"Morvane", assigned, FolderPriority::kWorkingFolder, assigned},
+      {"", assigned, FolderPriority::kWorkingFolder, assigned},
       {gone_doc, assigned, FolderPriority::kWorkingFolder, assigned},
       {open_doc, gone, FolderPriority::kAssignedFolder, work},
       {open_doc, "", FolderPriority::kAssignedFolder, work},
-      {"Morvane", "", FolderPriority::kWorkingFolder, ""},
+      {"", "", FolderPriority::kWorkingFolder, ""},
       {gone_doc, gone, FolderPriority::kAssignedFolder, ""},
   };
   for (const Case& c : cases) {
     auto session = std::make_unique<Session>();
-    session->doc.caption = c.caption;
+    session->doc.shown_file_name = c.shown_file_name;
     session->settings.assigned_folder = c.assigned;
     session->settings.folder_priority = c.priority;
     session->dialog_folder = "/stale";
     SetDialogFolders(*session);
-    EXPECT_EQ(session->dialog_folder, c.expected) << c.caption << " | " << c.assigned;
+    EXPECT_EQ(session->dialog_folder, c.expected) << c.shown_file_name << " | " << c.assigned;
   }
 }
 

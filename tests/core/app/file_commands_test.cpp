@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "base/file_io.h"
-#include "clt/clt_reader.h"
+#include "app/cheat_file_open.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
+#include "support/test_files.h"
 
 namespace morvane {
 namespace {
@@ -38,14 +39,12 @@ void SetRows(Session& session, const std::vector<CheatRow>& rows) {
 
 std::vector<CheatRow> UsedRows(const Session& session) {
   std::vector<CheatRow> rows;
-  for (int r = 1; r <= session.doc.list.last_used_row; ++r) rows.push_back(session.doc.list.Row(r));
+  for (int r = 1; r <= session.doc.list.last_used_row(); ++r) rows.push_back(session.doc.list.Row(r));
   return rows;
 }
 
-std::string ReadBytes(const fs::path& path) { return ReadWholeFile(path).bytes; }
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 // A saved .clt file holding `rows`, made through the program's own Save As.
 void MakeListFile(const fs::path& path, const std::vector<CheatRow>& rows) {
@@ -67,7 +66,7 @@ TEST(FileCommandsTest, RoundTripThroughBothLayouts) {
   const fs::path list = dir / "list.clt";
   EXPECT_EQ(fs::file_size(list), kCltFileSize);
   EXPECT_EQ(session.doc.file_name, list.string());
-  EXPECT_EQ(session.doc.caption, "Morvane  [" + list.string() + "]");
+  EXPECT_EQ(session.doc.Caption(), "Morvane  [" + list.string() + "]");
   EXPECT_EQ(session.recent.entries[0], list.string());
   EXPECT_FALSE(IsModified(session.doc));
   ASSERT_EQ(prompter.file_requests.size(), 1u);
@@ -76,13 +75,13 @@ TEST(FileCommandsTest, RoundTripThroughBothLayouts) {
 
   ASSERT_TRUE(NewFile(session, prompter));  // not modified: no question
   EXPECT_TRUE(session.doc.list.Row(1).IsBlank());
-  EXPECT_EQ(session.doc.caption, "Morvane");
+  EXPECT_EQ(session.doc.Caption(), "Morvane");
   EXPECT_EQ(session.doc.file_name, "");
 
   prompter.files = {list};
   ASSERT_TRUE(OpenFile(session, prompter));
   EXPECT_EQ(UsedRows(session), kRows);
-  EXPECT_EQ(session.doc.list.code_count, 5);
+  EXPECT_EQ(session.doc.list.code_count(), 5);
   EXPECT_FALSE(IsModified(session.doc));
 
   prompter.files = {dir / "old.CLT"};  // kept as it is
@@ -168,7 +167,7 @@ TEST(FileCommandsTest, FailedOpenAfterSaveAsGoesBackToTheNameBeforeTheCommand) {
   EXPECT_FALSE(OpenFile(session, prompter));
   EXPECT_EQ(prompter.Messages(), std::vector<std::string>{"ファイルを開けませんでした"});
   EXPECT_EQ(session.doc.file_name, "/before.clt");
-  EXPECT_EQ(session.doc.caption, "Morvane  [/before.clt]");
+  EXPECT_EQ(session.doc.Caption(), "Morvane  [/before.clt]");
   EXPECT_EQ(UsedRows(session), kRows);
   EXPECT_TRUE(fs::exists(dir / "new.clt"));
 }
@@ -206,7 +205,7 @@ TEST(FileCommandsTest, Reopen) {
     EXPECT_EQ(session.doc.file_name, file.string());
     if (c.answer == Answer::kYes) {
       // The edits went to the new file; the document shows the stored list again.
-      EXPECT_EQ(session.doc.caption, "Morvane  [" + file.string() + "]");
+      EXPECT_EQ(session.doc.Caption(), "Morvane  [" + file.string() + "]");
       EXPECT_FALSE(IsModified(session.doc));
       Session edits;
       FakePrompter p2;
@@ -231,7 +230,7 @@ TEST(FileCommandsTest, RecentEntries) {
   EXPECT_EQ(session.doc.list.Row(1).comment, "a");
   EXPECT_EQ(session.recent.entries[0], (dir / "a.clt").string());
   EXPECT_EQ(session.recent.entries[1], (dir / "gone.clt").string());
-  EXPECT_EQ(session.doc.caption, "Morvane  [" + (dir / "a.clt").string() + "]");
+  EXPECT_EQ(session.doc.Caption(), "Morvane  [" + (dir / "a.clt").string() + "]");
 }
 
 TEST(FileCommandsTest, DroppedFilesAndTheCommandLine) {
@@ -251,10 +250,10 @@ TEST(FileCommandsTest, DroppedFilesAndTheCommandLine) {
 
   Session start;
   EXPECT_FALSE(OpenCommandLineFile(start, prompter, (dir / "A.CLT").string()));  // exact ending
-  EXPECT_EQ(start.doc.caption, "Morvane");
+  EXPECT_EQ(start.doc.Caption(), "Morvane");
   ASSERT_TRUE(OpenCommandLineFile(start, prompter, (dir / "b.clt").string()));
   EXPECT_EQ(start.doc.list.Row(1).comment, "b");
-  EXPECT_EQ(start.doc.caption, "Morvane  [" + (dir / "b.clt").string() + "]");
+  EXPECT_EQ(start.doc.Caption(), "Morvane  [" + (dir / "b.clt").string() + "]");
   EXPECT_TRUE(prompter.shown.empty());
 }
 
@@ -293,7 +292,7 @@ TEST(FileCommandsTest, SaveByTheEndingOfTheFileName) {
     Session session;
     if (c.rows > 0) SetRows(session, {kRows[0]});
     session.doc.file_name = (dir / c.name).string();
-    session.doc.caption = "Morvane  [" + session.doc.file_name + "]";
+    session.doc.shown_file_name = session.doc.file_name;
     session.settings.output_on_off = session.settings.output_code =
         session.settings.output_comment = c.any_output;
     FakePrompter prompter;
@@ -320,10 +319,9 @@ void ExpectFailedWrite(const Session& before, const Session& after, const FakePr
   const std::string& box = prompter.shown.back();
   EXPECT_EQ(box.rfind("error: " + target.string() + "\n", 0), 0u) << box;
   EXPECT_GT(box.size(), ("error: " + target.string() + "\n").size());
-  EXPECT_FALSE(after.saved);
   EXPECT_EQ(after.doc.file_name, before.doc.file_name);
   EXPECT_EQ(after.doc.saved, before.doc.saved);
-  EXPECT_EQ(after.doc.caption, before.doc.caption);
+  EXPECT_EQ(after.doc.Caption(), before.doc.Caption());
   EXPECT_EQ(after.recent, before.recent);
 }
 

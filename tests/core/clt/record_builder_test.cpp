@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "codes/code_ciphers.h"
-#include "support/fake_prompter.h"
 #include "support/list_fixture.h"
 
 namespace morvane {
 namespace {
-
-using testing::FakePrompter;
 
 struct BuildCase {
   std::string code;  // the code text of the row
@@ -130,109 +127,56 @@ TEST(RecordBuilderTest, EnabledFlagAndCommentCut) {
   EXPECT_FALSE(BuildRecord({" E ", "0200000:ff", "x"}));
 }
 
-void SetRows(Session& session, const std::vector<CheatRow>& rows) {
-  testing::FillRows(session.doc.list, rows);
-}
-
 TEST(RecordBuilderTest, ImageHoldsTheEntriesInRowOrderAndZeroRecordsAfter) {
-  Session session;
-  SetRows(session, {{" E ", "02000000:ff", "x"}, {" D ", "32001234 00FF", "y"}});
-  session.image.SetHeader(7, 7, 7);
-  CltRecord stale;
-  stale.kind = 5;
-  session.image.SetRecord(3, stale);
-  FakePrompter prompter;
-  ASSERT_TRUE(BuildRecordImage(session, prompter, BuildMode::kFile));
-  EXPECT_TRUE(prompter.shown.empty());
-  EXPECT_EQ(session.image.version(), 1);
-  EXPECT_EQ(session.image.second_word(), 0);
-  EXPECT_EQ(session.image.count(), 2);
-  EXPECT_EQ(session.image.Record(1).code, "02000000:ff");
-  EXPECT_EQ(session.image.Record(2).kind, 512);
-  EXPECT_EQ(session.image.Record(3), CltRecord{});
+  const ImageBuild build =
+      BuildImage(testing::ListOf({"E|02000000:ff|x", "D|32001234 00FF|y"}), BuildMode::kFile);
+  ASSERT_EQ(build.refusal, ImageRefusal::kNone);
+  EXPECT_EQ(build.image.version(), 1);
+  EXPECT_EQ(build.image.second_word(), 0);
+  EXPECT_EQ(build.image.count(), 2);
+  EXPECT_EQ(build.image.Record(1).code, "02000000:ff");
+  EXPECT_EQ(build.image.Record(2).kind, 512);
+  EXPECT_EQ(build.image.Record(3), CltRecord{});
 }
 
 TEST(RecordBuilderTest, FullListWritesAHundredRecords) {
-  Session session;
-  std::vector<CheatRow> rows(kMaxRows, CheatRow{" E ", "02000000:ff", ""});
-  SetRows(session, rows);
-  FakePrompter prompter;
-  ASSERT_TRUE(BuildRecordImage(session, prompter, BuildMode::kFile));
-  EXPECT_EQ(session.image.count(), 100);
-  EXPECT_EQ(session.image.Record(100).code, "02000000:ff");
+  CheatList list;
+  testing::FillRows(list, std::vector<CheatRow>(kMaxRows, CheatRow{" E ", "02000000:ff", ""}));
+  const ImageBuild build = BuildImage(list, BuildMode::kFile);
+  ASSERT_EQ(build.refusal, ImageRefusal::kNone);
+  EXPECT_EQ(build.image.count(), 100);
+  EXPECT_EQ(build.image.Record(100).code, "02000000:ff");
 }
 
 TEST(RecordBuilderTest, EmptyList) {
-  Session session;
-  FakePrompter prompter;
-  EXPECT_FALSE(BuildRecordImage(session, prompter, BuildMode::kFile));
-  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{"コードが入力されていません"});
-
-  prompter.shown.clear();
-  session.image.SetHeader(1, 0, 5);
-  ASSERT_TRUE(BuildRecordImage(session, prompter, BuildMode::kEmulator));
-  EXPECT_TRUE(prompter.shown.empty());
-  EXPECT_EQ(session.image, [] {
+  EXPECT_EQ(BuildImage(CheatList{}, BuildMode::kFile).refusal, ImageRefusal::kNoCode);
+  const ImageBuild build = BuildImage(CheatList{}, BuildMode::kEmulator);
+  ASSERT_EQ(build.refusal, ImageRefusal::kNone);
+  EXPECT_EQ(build.image, [] {
     RecordImage empty;
     empty.SetHeader(1, 0, 0);
     return empty;
   }());
 }
 
-TEST(RecordBuilderTest, ChecksRunInOrderAndTheFirstFailingOneEndsTheBuild) {
+TEST(RecordBuilderTest, RefusalsInTheirOrder) {
   struct Case {
-    std::vector<CheatRow> rows;
-    std::vector<Answer> answers;
-    std::vector<std::string> shown;
-    bool built;
+    std::initializer_list<std::string_view> rows;
+    ImageRefusal refusal;
+    std::vector<int> invalid_rows;
   };
-  const std::string ask = "yesno: 空白の列が混ざっています。空白の列を詰めますか？";
   const Case cases[] = {
-      // Blank row 2: No ends the save without a further message.
-      {{{" E ", "02000000:ff", ""}, {}, {" E ", "02000000:01", ""}}, {Answer::kNo}, {ask}, false},
-      // Yes closes up, then the invalid codes are listed by their new rows.
-      {{{" E ", "bad", ""}, {}, {" E ", "02000000:01", ""}, {" E ", "", "no code"}},
-       {Answer::kYes},
-       {ask, "message: 不正なコードが含まれています\n\n1行目\n3行目"},
-       false},
-      {{{" E ", "02000000:ff", ""}, {}, {" E ", "02000000:01", ""}}, {Answer::kYes}, {ask}, true},
-      // Invalid rows 3 and 5.
-      {{{" E ", "02000000:ff", ""},
-        {" E ", "02000000:ff", ""},
-        {" E ", "0200000:ff", ""},
-        {" D ", "02000000:ff", ""},
-        {" D ", "02000000 ff", ""}},
-       {},
-       {"message: 不正なコードが含まれています\n\n3行目\n5行目"},
-       false},
+      {{"E|bad|", "", "E|02000000:01|"}, ImageRefusal::kBlankRows, {}},
+      {{"E|02000000:ff|", "E|02000000:ff|", "E|0200000:ff|", "D|02000000:ff|", "D|02000000 ff|"},
+       ImageRefusal::kInvalidCodes,
+       {3, 5}},
   };
   for (const Case& c : cases) {
-    Session session;
-    SetRows(session, c.rows);
-    const RecordImage before = session.image;
-    FakePrompter prompter;
-    prompter.answers.assign(c.answers.begin(), c.answers.end());
-    EXPECT_EQ(BuildRecordImage(session, prompter, BuildMode::kFile), c.built);
-    EXPECT_EQ(prompter.shown, c.shown);
-    if (!c.built) {
-      EXPECT_EQ(session.image, before);
-    }
+    const ImageBuild build = BuildImage(testing::ListOf(c.rows), BuildMode::kFile);
+    EXPECT_EQ(build.refusal, c.refusal);
+    EXPECT_EQ(build.invalid_rows, c.invalid_rows);
   }
-}
-
-TEST(RecordBuilderTest, ClosingUpBeforeSavingIsAnUndoableStep) {
-  Session session;
-  SetRows(session, {{" E ", "02000000:ff", "a"}, {}, {" E ", "02000000:01", "b"}});
-  session.doc.cursor = {3, 1, 3, 3};
-  FakePrompter prompter;
-  prompter.answers = {Answer::kYes};
-  ASSERT_TRUE(BuildRecordImage(session, prompter, BuildMode::kFile));
-  EXPECT_EQ(session.doc.list.Row(2).comment, "b");
-  EXPECT_EQ(session.doc.list.last_used_row, 2);
-  EXPECT_EQ(session.doc.cursor.row, 2);
-  EXPECT_EQ(session.image.count(), 2);
-  ASSERT_TRUE(Undo(session.doc));
-  EXPECT_EQ(session.doc.list.Row(3).comment, "b");
+  EXPECT_EQ(InvalidRowsMessage({3, 5}), "不正なコードが含まれています\n\n3行目\n5行目");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::vector<PendingEntry> Cp932(const std::vector<PendingEntry>& utf8) {
 // The code and comment of rows 1..last used row that are in use.
 std::vector<PendingEntry> PlacedEntries(const Document& doc) {
   std::vector<PendingEntry> out;
-  for (int r = 1; r <= doc.list.last_used_row; ++r) {
+  for (int r = 1; r <= doc.list.last_used_row(); ++r) {
     if (doc.list.InUse(r)) out.push_back({doc.list.Row(r).code, doc.list.Row(r).comment});
   }
   return out;
@@ -126,9 +126,7 @@ TEST(CombinedEntryTest, SaysSoWhenTheBoxHoldsNoWord) {
 
 TEST(CombinedEntryTest, RecordsTheUndoStepEvenWhenNoWordIsACode) {
   Document doc;
-  doc.list.SetInUse(1, true);
-  doc.list.Row(1) = {" E ", "02000000:01", "typed"};  // a change not yet recorded
-  doc.list.RecountFromFlags();
+  doc.list.PlaceEntry(1, {" E ", "02000000:01", "typed"});  // a change not yet recorded
   FakePrompter prompter;
   EXPECT_EQ(EnterCodeBox(doc, "HP", "", EntryMode::kCombined, prompter).placed, 0);
   EXPECT_EQ(doc.history.depth(), 2);
@@ -222,10 +220,8 @@ TEST(DividedEntryTest, ReadsEveryLineInOrderAndStopsAfterTheHundredthCode) {
 Document DocumentWithRows(std::initializer_list<int> used) {
   Document doc;
   for (int r : used) {
-    doc.list.SetInUse(r, true);
-    doc.list.Row(r) = {" D ", "old", "kept"};
+    doc.list.PlaceEntry(r, {" D ", "old", "kept"});
   }
-  doc.list.RecountFromFlags();
   doc.history.Seed(doc.list);
   return doc;
 }
@@ -242,14 +238,14 @@ TEST(PlacementTest, FillsFreeRowsFromTheSelectionAndSkipsRowsInUse) {
   EXPECT_EQ(doc.list.Row(4), (CheatRow{" D ", "old", "kept"}));
   EXPECT_EQ(doc.list.Row(5).code, "02000000:02");
   EXPECT_EQ(doc.list.Row(6).code, "02000000:03");
-  EXPECT_EQ(doc.list.code_count, 6);
-  EXPECT_EQ(doc.list.last_used_row, 9);  // every entry went into a gap
+  EXPECT_EQ(doc.list.code_count(), 6);
+  EXPECT_EQ(doc.list.last_used_row(), 9);  // every entry went into a gap
   EXPECT_EQ(doc.history.depth(), 2);
 
   doc.cursor.top = 9;
   EXPECT_EQ(EnterCodeBox(doc, "02000000:04", "", EntryMode::kCombined, prompter).placed, 1);
   EXPECT_EQ(doc.list.Row(10).code, "02000000:04");
-  EXPECT_EQ(doc.list.last_used_row, 10);
+  EXPECT_EQ(doc.list.last_used_row(), 10);
   EXPECT_TRUE(prompter.Messages().empty());
 }
 
@@ -263,8 +259,8 @@ TEST(PlacementTest, StopsWhenRowsRunOutAndKeepsWhatWasPlaced) {
   EXPECT_EQ(result.placed, 1);
   EXPECT_EQ(prompter.Messages(), std::vector<std::string>{"これ以上コードを入力できません"});
   EXPECT_EQ(doc.list.Row(100).code, "02000000:01");
-  EXPECT_EQ(doc.list.code_count, 2);
-  EXPECT_EQ(doc.list.last_used_row, 100);
+  EXPECT_EQ(doc.list.code_count(), 2);
+  EXPECT_EQ(doc.list.last_used_row(), 100);
   EXPECT_EQ(doc.history.depth(), 2);
 
   // With no free row at all nothing is placed, and the message still says so.
@@ -282,7 +278,7 @@ TEST(PlacementTest, FillsAllHundredRowsFromAnEmptyList) {
       EnterCodeBox(doc, "HP\n" + NumberedCodes(0, 120), "", EntryMode::kCombined, prompter);
   EXPECT_EQ(result.outcome, CodeEntryOutcome::kPlaced);
   EXPECT_EQ(result.placed, 100);
-  EXPECT_EQ(doc.list.code_count, 100);
+  EXPECT_EQ(doc.list.code_count(), 100);
   EXPECT_EQ(doc.list.Row(100), (CheatRow{" E ", "02001099:01", "HP"}));
   EXPECT_TRUE(prompter.Messages().empty());
 }

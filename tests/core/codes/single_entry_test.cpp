@@ -87,12 +87,12 @@ TEST(EnterSingleCheatTest, ChecksInOrderAndFormsTheCode) {
     if (result.placed) {
       EXPECT_TRUE(prompter.Messages().empty()) << what;
       EXPECT_EQ(doc.list.Row(1), (CheatRow{" E ", c.result, "HP"})) << what;
-      EXPECT_EQ(doc.list.code_count, 1) << what;
-      EXPECT_EQ(doc.list.last_used_row, 1) << what;
+      EXPECT_EQ(doc.list.code_count(), 1) << what;
+      EXPECT_EQ(doc.list.last_used_row(), 1) << what;
     } else {
       EXPECT_EQ(prompter.Messages(), std::vector<std::string>{c.result}) << what;
       EXPECT_TRUE(doc.list.SameTexts(CheatList{})) << what;
-      EXPECT_EQ(doc.list.code_count, 0) << what;
+      EXPECT_EQ(doc.list.code_count(), 0) << what;
       EXPECT_EQ(doc.history.depth(), 1) << what;
     }
   }
@@ -102,10 +102,8 @@ TEST(EnterSingleCheatTest, ChecksInOrderAndFormsTheCode) {
 Document DocumentWithRows(std::initializer_list<int> used) {
   Document doc;
   for (int r : used) {
-    doc.list.SetInUse(r, true);
-    doc.list.Row(r) = {" E ", "0200000" + std::to_string(r % 10) + ":01", ""};
+    doc.list.PlaceEntry(r, {" E ", "0200000" + std::to_string(r % 10) + ":01", ""});
   }
-  doc.list.RecountFromFlags();
   doc.history.Seed(doc.list);
   return doc;
 }
@@ -122,12 +120,12 @@ TEST(EnterSingleCheatTest, PlacesInTheFirstFreeRowAtOrAfterTheSelection) {
   EXPECT_TRUE(into_gap.placed);
   EXPECT_EQ(into_gap.row, 5);
   EXPECT_EQ(doc.list.Row(5).code, "02000000:ff");
-  EXPECT_EQ(doc.list.code_count, 4);
-  EXPECT_EQ(doc.list.last_used_row, 8);  // row 5 lies below the last used row
+  EXPECT_EQ(doc.list.code_count(), 4);
+  EXPECT_EQ(doc.list.last_used_row(), 8);  // row 5 lies below the last used row
 
   doc.cursor.top = 9;
   EXPECT_EQ(EnterSingleCheat(doc, Input(), prompter).row, 9);
-  EXPECT_EQ(doc.list.last_used_row, 9);
+  EXPECT_EQ(doc.list.last_used_row(), 9);
   EXPECT_TRUE(prompter.Messages().empty());
 }
 
@@ -139,7 +137,7 @@ TEST(EnterSingleCheatTest, RefusesWhenNoRowIsFreeFromTheSelectionOn) {
   EXPECT_FALSE(EnterSingleCheat(doc, Input(), prompter).placed);
   EXPECT_EQ(prompter.Messages(), std::vector<std::string>{"これ以上チートを入力できません"});
   EXPECT_TRUE(doc.list.SameTexts(before));
-  EXPECT_EQ(doc.list.code_count, 4);
+  EXPECT_EQ(doc.list.code_count(), 4);
   EXPECT_EQ(doc.history.depth(), 1);
 }
 
@@ -168,7 +166,7 @@ TEST(EnterSingleCheatTest, RecordsAStepBeforeAndAfterTheEntry) {
   ASSERT_TRUE(Undo(doc));  // takes back the entry only
   EXPECT_TRUE(doc.list.Row(2).IsBlank());
   EXPECT_EQ(doc.list.Row(1).comment, "typed");
-  EXPECT_EQ(doc.list.code_count, 1);
+  EXPECT_EQ(doc.list.code_count(), 1);
   ASSERT_TRUE(Undo(doc));  // then the edit
   EXPECT_EQ(doc.list.Row(1).comment, "");
 }

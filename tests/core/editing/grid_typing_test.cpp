@@ -7,9 +7,7 @@ namespace {
 
 // Puts an entry into row r the way a command would.
 void Take(CheatList& list, int r, std::string_view mark, std::string code, std::string comment) {
-  list.Row(r) = CheatRow{std::string(mark), std::move(code), std::move(comment)};
-  list.SetInUse(r, true);
-  list.RecountFromFlags();
+  list.PlaceEntry(r, CheatRow{std::string(mark), std::move(code), std::move(comment)});
 }
 
 TEST(GridTypingTest, FirstCharacterInAFreeRowMakesAnEnabledEntry) {
@@ -18,11 +16,11 @@ TEST(GridTypingTest, FirstCharacterInAFreeRowMakesAnEnabledEntry) {
   EXPECT_EQ(SetEditText(list, 5, 2, "H"), TypingEffect::kRowTaken);
   EXPECT_EQ(list.Row(5), (CheatRow{" E ", "", "H"}));
   EXPECT_TRUE(list.InUse(5));
-  EXPECT_EQ(list.code_count, 2);
-  EXPECT_EQ(list.last_used_row, 5);
+  EXPECT_EQ(list.code_count(), 2);
+  EXPECT_EQ(list.last_used_row(), 5);
   // Typing on into the same row changes only the text.
   EXPECT_EQ(SetEditText(list, 5, 1, "0"), TypingEffect::kTextOnly);
-  EXPECT_EQ(list.code_count, 2);
+  EXPECT_EQ(list.code_count(), 2);
 }
 
 TEST(GridTypingTest, ErasingTheLastCharacterFreesAnEnabledRow) {
@@ -32,8 +30,8 @@ TEST(GridTypingTest, ErasingTheLastCharacterFreesAnEnabledRow) {
   EXPECT_EQ(SetEditText(list, 4, 2, ""), TypingEffect::kRowFreed);
   EXPECT_TRUE(list.Row(4).IsBlank());
   EXPECT_FALSE(list.InUse(4));
-  EXPECT_EQ(list.code_count, 1);
-  EXPECT_EQ(list.last_used_row, 1);
+  EXPECT_EQ(list.code_count(), 1);
+  EXPECT_EQ(list.last_used_row(), 1);
 }
 
 TEST(GridTypingTest, FreeingARowBelowTheLastKeepsTheLastUsedRow) {
@@ -42,8 +40,8 @@ TEST(GridTypingTest, FreeingARowBelowTheLastKeepsTheLastUsedRow) {
   Take(list, 2, kMarkEnabled, "b", "");
   Take(list, 5, kMarkEnabled, "c", "");
   EXPECT_EQ(SetEditText(list, 2, 1, ""), TypingEffect::kRowFreed);
-  EXPECT_EQ(list.code_count, 2);
-  EXPECT_EQ(list.last_used_row, 5);
+  EXPECT_EQ(list.code_count(), 2);
+  EXPECT_EQ(list.last_used_row(), 5);
 }
 
 TEST(GridTypingTest, DisabledRowStaysUsedWhenEmptied) {
@@ -52,7 +50,7 @@ TEST(GridTypingTest, DisabledRowStaysUsedWhenEmptied) {
   EXPECT_EQ(SetEditText(list, 3, 1, ""), TypingEffect::kTextOnly);
   EXPECT_EQ(list.Row(3), (CheatRow{" D ", "", ""}));
   EXPECT_TRUE(list.InUse(3));
-  EXPECT_EQ(list.code_count, 1);
+  EXPECT_EQ(list.code_count(), 1);
 }
 
 TEST(GridTypingTest, EmptyTextIntoAFreeRowAndOtherColumnsChangeNothing) {
@@ -60,8 +58,8 @@ TEST(GridTypingTest, EmptyTextIntoAFreeRowAndOtherColumnsChangeNothing) {
   EXPECT_EQ(SetEditText(list, 7, 1, ""), TypingEffect::kTextOnly);
   EXPECT_EQ(SetEditText(list, 7, 0, " E "), TypingEffect::kTextOnly);
   EXPECT_TRUE(list.Row(7).IsBlank());
-  EXPECT_EQ(list.code_count, 0);
-  EXPECT_EQ(list.last_used_row, 0);
+  EXPECT_EQ(list.code_count(), 0);
+  EXPECT_EQ(list.last_used_row(), 0);
 }
 
 }  // namespace

@@ -12,16 +12,14 @@ namespace {
 Document WithUsedRows(const std::vector<int>& used) {
   Document doc;
   for (int r : used) {
-    doc.list.Row(r) = {" E ", "02000000:01", "r" + std::to_string(r)};
-    doc.list.SetInUse(r, true);
+    doc.list.PlaceEntry(r, {" E ", "02000000:01", "r" + std::to_string(r)});
   }
-  doc.list.RecountFromFlags();
   return doc;
 }
 
 std::vector<std::string> Comments(const Document& doc) {
   std::vector<std::string> out;
-  for (int r = 1; r <= doc.list.last_used_row; ++r) out.push_back(doc.list.Row(r).comment);
+  for (int r = 1; r <= doc.list.last_used_row(); ++r) out.push_back(doc.list.Row(r).comment);
   return out;
 }
 
@@ -30,8 +28,8 @@ TEST(CloseUpAllBlankRowsTest, UsedRowsMoveUpInOrderAndTheCurrentRowFollows) {
   doc.cursor = {9, 1, 9, 9};
   CloseUpAllBlankRows(doc);
   EXPECT_EQ(Comments(doc), (std::vector<std::string>{"r2", "r5", "r9"}));
-  EXPECT_EQ(doc.list.last_used_row, 3);
-  EXPECT_EQ(doc.list.code_count, 3);
+  EXPECT_EQ(doc.list.last_used_row(), 3);
+  EXPECT_EQ(doc.list.code_count(), 3);
   for (int r = 1; r <= kMaxRows; ++r) {
     EXPECT_EQ(doc.list.InUse(r), r <= 3) << r;
     EXPECT_EQ(doc.list.Row(r).IsBlank(), r > 3) << r;

@@ -15,9 +15,7 @@ std::unique_ptr<Document> NewDocument() {
 }
 
 void PutEntry(Document& doc, int row, const char* code, const char* comment) {
-  doc.list.Row(row) = CheatRow{" E ", code, comment};
-  doc.list.SetInUse(row, true);
-  doc.list.RecountFromFlags();
+  doc.list.PlaceEntry(row, CheatRow{" E ", code, comment});
 }
 
 TEST(DocumentTest, ClearDocumentEmptiesEverythingAndLeavesItUnmodified) {
@@ -33,9 +31,9 @@ TEST(DocumentTest, ClearDocumentEmptiesEverythingAndLeavesItUnmodified) {
 
   EXPECT_TRUE(doc->list.Row(5).IsBlank());
   EXPECT_FALSE(doc->list.InUse(5));
-  EXPECT_EQ(doc->list.code_count, 0);
-  EXPECT_EQ(doc->list.last_used_row, 0);
-  EXPECT_EQ(doc->caption, "Morvane");
+  EXPECT_EQ(doc->list.code_count(), 0);
+  EXPECT_EQ(doc->list.last_used_row(), 0);
+  EXPECT_EQ(doc->Caption(), "Morvane");
   EXPECT_EQ(doc->cursor.row, 1);
   EXPECT_EQ(doc->cursor.top, 1);
   EXPECT_FALSE(IsModified(*doc));
@@ -53,9 +51,6 @@ TEST(DocumentTest, IsModifiedComparesOnlyTextsOfTheGivenRows) {
   EXPECT_FALSE(IsModified(*doc, 4, 100));
   doc->list.Row(3).comment.clear();  // typed and deleted again
   EXPECT_FALSE(IsModified(*doc));
-  doc->list.SetInUse(9, true);  // flags and counters do not count
-  doc->list.code_count = 1;
-  EXPECT_FALSE(IsModified(*doc));
   doc->list.Row(100).mark = " D ";
   EXPECT_TRUE(IsModified(*doc));
   TakeSavedCopy(*doc);
@@ -67,10 +62,10 @@ TEST(DocumentTest, CaptionShowsTheFileNameWithTwoBlanks) {
   EXPECT_EQ(CaptionFor("/a/b.clt"), "Morvane  [/a/b.clt]");
   auto doc = NewDocument();
   ShowFileNameInCaption(*doc);
-  EXPECT_EQ(doc->caption, "Morvane");
+  EXPECT_EQ(doc->Caption(), "Morvane");
   doc->file_name = "/a/b.clt";
   ShowFileNameInCaption(*doc);
-  EXPECT_EQ(doc->caption, "Morvane  [/a/b.clt]");
+  EXPECT_EQ(doc->Caption(), "Morvane  [/a/b.clt]");
 }
 
 TEST(DocumentTest, RefreshStatusReadsTheSelectionTopAndTheCounters) {

@@ -18,9 +18,7 @@ class UndoHistoryTest : public ::testing::Test {
 
   // State n: row 1 holds an entry whose comment is the number n.
   void MakeState(int n) {
-    list().Row(1) = CheatRow{" E ", "02000000:ff", std::to_string(n)};
-    list().SetInUse(1, true);
-    list().RecountFromFlags();
+    list().PlaceEntry(1, CheatRow{" E ", "02000000:ff", std::to_string(n)});
   }
   std::string Shown() { return list().Row(1).comment; }
 
@@ -37,8 +35,6 @@ TEST_F(UndoHistoryTest, RecordsOnlyWhenTextsChange) {
   EXPECT_EQ(doc().history.depth(), 2);
   EXPECT_EQ(doc().history.current(), 1);
 
-  list().SetInUse(50, true);  // a flag or counter alone is no step
-  list().code_count = 7;
   RecordUndoStep(doc());
   EXPECT_EQ(doc().history.depth(), 2);
 }
@@ -46,25 +42,23 @@ TEST_F(UndoHistoryTest, RecordsOnlyWhenTextsChange) {
 TEST_F(UndoHistoryTest, UndoAndRedoRestoreTextsFlagsAndCounters) {
   MakeState(1);
   RecordUndoStep(doc());
-  list().Row(2) = CheatRow{" D ", "0123456789ABCDEF", "b"};
-  list().SetInUse(2, true);
-  list().RecountFromFlags();
+  list().PlaceEntry(2, CheatRow{" D ", "0123456789ABCDEF", "b"});
   RecordUndoStep(doc());
 
   ASSERT_TRUE(Undo(doc()));
   EXPECT_TRUE(list().Row(2).IsBlank());
   EXPECT_FALSE(list().InUse(2));
-  EXPECT_EQ(list().code_count, 1);
-  EXPECT_EQ(list().last_used_row, 1);
+  EXPECT_EQ(list().code_count(), 1);
+  EXPECT_EQ(list().last_used_row(), 1);
   ASSERT_TRUE(Undo(doc()));
-  EXPECT_EQ(list().code_count, 0);
+  EXPECT_EQ(list().code_count(), 0);
   EXPECT_FALSE(Undo(doc()));  // the cleared list is the oldest state
 
   ASSERT_TRUE(Redo(doc()));
   ASSERT_TRUE(Redo(doc()));
   EXPECT_EQ(list().Row(2).code, "0123456789ABCDEF");
-  EXPECT_EQ(list().code_count, 2);
-  EXPECT_EQ(list().last_used_row, 2);
+  EXPECT_EQ(list().code_count(), 2);
+  EXPECT_EQ(list().last_used_row(), 2);
   EXPECT_FALSE(Redo(doc()));
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace morvane::testing {
+
+/// The whole content of a file as bytes ("" when it cannot be read).
+std::string ReadBytes(const std::filesystem::path& path);
+/// Writes `bytes` as the whole content of a file; fails the test when it cannot.
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace morvane::testing

@@ -1,0 +1,2 @@
+#pragma once
+// A layer fixture: the header the upward include names.

@@ -1,0 +1,3 @@
+#pragma once
+// A layer fixture: clt/ may not include from app/.
+#include "app/session.h"
