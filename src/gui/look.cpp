@@ -153,7 +153,13 @@ QIcon ToolIcon(ToolGlyph glyph) {
 }
 
 void ChooseIconTheme() {
-  if (QIcon::hasThemeIcon(QStringLiteral("document-open"))) return;
+  // hicolor is only the fallback every theme inherits and holds no document pictures; asking
+  // it would read its long index (a large part of start-up), so it counts as no theme.
+  const QString platform_theme = QIcon::themeName();
+  if (!platform_theme.isEmpty() && platform_theme != QLatin1String("hicolor") &&
+      QIcon::hasThemeIcon(QStringLiteral("document-open"))) {
+    return;
+  }
   for (const QString& theme : {QStringLiteral("Adwaita"), QStringLiteral("breeze"),
                                QStringLiteral("oxygen"), QStringLiteral("Tango")}) {
     QIcon::setThemeName(theme);

@@ -46,7 +46,6 @@ TMainForm::TMainForm(StartOptions options, Prompter* prompter, QWidget* parent)
   setFont(ProportionalFont(12));
   BuildMenus();
   BuildToolBar();
-  BuildGridPopupMenu();
   BuildCentral();
   // The window's size follows the client area exactly and cannot be dragged.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

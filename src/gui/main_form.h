@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "app/config_files.h"
-#include "base/prompter.h"
 #include "app/session.h"
+#include "base/prompter.h"
 
 class QAction;
-class QActionGroup;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -27,6 +26,7 @@ namespace morvane::gui {
 
 class CheatGrid;
 class CheatGridModel;
+struct Command;
 class GridHeightControlPanel;
 
 /// What the main window is started with.
@@ -74,21 +74,14 @@ class TMainForm : public QMainWindow {
   void mnuDivideCodeWithCommentClick();
   void mnuCombineCodeWithCommentClick();
   // Settings.
-  void mnuVertLineExpressionClick();
-  void mnuHorzLineExpressionClick();
-  void mnuBottomExpressionClick();
   void mnuHeightDefaultClick();
   void mnuAssignDirectoryClick();
-  void mnuPriorityWorkingDirectoryClick();
-  void mnuPriorityAssignmentDirectoryClick();
-  void mnuAlwaysForeGroundClick();
-  void mnuAlwaysReadVbaCheatClick();
-  void mnuVbaInputActiveClick();
   // Help.
   void mnuHelpOpenClick();
   void mnuWebSiteOpenClick();
   void mnuAboutSoftClick();
-  // Emulator link (its commands arrive with the emulator support).
+  // Emulator link: for now it only keeps the read button showing the always-read setting;
+  // reading arrives with the emulator support, and its item and button stay disabled till then.
   void ToolOpenVbaCheatClick();
 
  protected:
@@ -102,11 +95,12 @@ class TMainForm : public QMainWindow {
   // Construction (main_form_layout.cpp, main_form_menus.cpp).
   void BuildCentral();
   QWidget* BuildGroundPanel();
+  // The main menu with the grid's popup menu, and the toolbar, from the command table.
   void BuildMenus();
   void BuildToolBar();
-  void BuildGridPopupMenu();
-  QAction* AddCheckItem(QMenu* menu, CheckItem item, const char* name, const QString& caption,
-                        QActionGroup* group = nullptr);
+  // Runs the command's handler when `trigger` (an action or a shortcut) fires; nothing when
+  // the command has none yet.
+  void ConnectCommand(QObject* trigger, const Command& command);
 
   // Start-up and layout (main_form.cpp).
   void FormCreate();

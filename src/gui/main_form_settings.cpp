@@ -104,24 +104,12 @@ void TMainForm::ApplyEntryModeButtons() {
   combine_button_->setEnabled(divided);
 }
 
-void TMainForm::mnuVertLineExpressionClick() { CheckItemClick(CheckItem::kVertLineExpression); }
-void TMainForm::mnuHorzLineExpressionClick() { CheckItemClick(CheckItem::kHorzLineExpression); }
-void TMainForm::mnuBottomExpressionClick() { CheckItemClick(CheckItem::kBottomExpression); }
 void TMainForm::mnuDivideCodeWithCommentClick() {
   CheckItemClick(CheckItem::kDivideCodeWithComment);
 }
 void TMainForm::mnuCombineCodeWithCommentClick() {
   CheckItemClick(CheckItem::kCombineCodeWithComment);
 }
-void TMainForm::mnuPriorityWorkingDirectoryClick() {
-  CheckItemClick(CheckItem::kPriorityWorkingDirectory);
-}
-void TMainForm::mnuPriorityAssignmentDirectoryClick() {
-  CheckItemClick(CheckItem::kPriorityAssignmentDirectory);
-}
-void TMainForm::mnuAlwaysForeGroundClick() { CheckItemClick(CheckItem::kAlwaysForeGround); }
-void TMainForm::mnuAlwaysReadVbaCheatClick() { CheckItemClick(CheckItem::kAlwaysReadVbaCheat); }
-void TMainForm::mnuVbaInputActiveClick() { CheckItemClick(CheckItem::kVbaInputActive); }
 
 void TMainForm::mnuAssignDirectoryClick() { AssignDirectory(session_, *prompter_); }
 

@@ -1,0 +1,270 @@
+// The command table. A command whose feature is not built yet has no handler; its menu,
+// popup and toolbar items are shown disabled, so that no shortcut silently does nothing.
+// Filling in the handler enables all of them.
+#include "gui/commands.h"
+
+#include <array>
+
+#include "gui/main_form.h"
+
+namespace morvane::gui {
+namespace {
+
+using enum RowKind;
+using F = TMainForm;
+
+// Builds a row step by step, so that each row names only what it has.
+struct Row {
+  Command c;
+  constexpr Row Popup(const char* caption) const {
+    Row r = *this;
+    r.c.popup_caption = caption;
+    return r;
+  }
+  constexpr Row Keys(const char* shortcut) const {
+    Row r = *this;
+    r.c.shortcut = shortcut;
+    return r;
+  }
+  constexpr Row Run(CommandHandler handler) const {
+    Row r = *this;
+    r.c.handler = handler;
+    return r;
+  }
+  constexpr Row Hidden() const {
+    Row r = *this;
+    r.c.hidden = true;
+    return r;
+  }
+  constexpr Row Tool(const char* name, ToolGlyph glyph, const char* hint,
+                     bool separator_before = false) const {
+    Row r = *this;
+    r.c.tool = ToolButton{name, glyph, hint, separator_before};
+    return r;
+  }
+  // The table is written in rows and read as commands.
+  constexpr operator Command() const { return c; }  // NOLINT(google-explicit-constructor)
+};
+
+constexpr Row Of(RowKind kind, const char* name = nullptr, const char* caption = nullptr) {
+  Row r;
+  r.c.kind = kind;
+  r.c.name = name;
+  r.c.caption = caption;
+  return r;
+}
+constexpr Row Cmd(const char* name, const char* caption) { return Of(kCommand, name, caption); }
+constexpr Row Menu(const char* name, const char* caption) { return Of(kMenu, name, caption); }
+constexpr Row Submenu(const char* name, const char* caption) { return Of(kSubmenu, name, caption); }
+constexpr Row End() { return Of(kEndSubmenu); }
+constexpr Row Separator() { return Of(kSeparator); }
+constexpr Row Check(CheckItem item, const char* name, const char* caption, int group = 0) {
+  Row r = Of(kCheck, name, caption);
+  r.c.check = item;
+  r.c.group = group;
+  return r;
+}
+
+// One-of groups of check items.
+constexpr int kRowSizeGroup = 1;
+constexpr int kSearchScopeGroup = 2;
+constexpr int kEntryModeGroup = 3;
+constexpr int kPriorityGroup = 4;
+
+const auto kCommands = std::to_array<Command>({
+    // ファイル
+    Menu("mnuFile", "ファイル(&F)"),
+    Cmd("mnuNewFile", "新規作成(&N)")
+        .Keys("Ctrl+N")
+        .Run(&F::mnuNewFileClick)
+        .Tool("ToolNewFileButton", ToolGlyph::kNew, "新規作成"),
+    Cmd("mnuOpenFile", "開く(&O)")
+        .Keys("Ctrl+O")
+        .Run(&F::mnuOpenFileClick)
+        .Tool("ToolOpenFileButton", ToolGlyph::kOpen, "開く"),
+    Cmd("mnuReOpenFile", "再度開く(&R)")
+        .Keys("Ctrl+R")
+        .Run(&F::mnuReOpenFileClick)
+        .Tool("ToolReOpenFileButton", ToolGlyph::kReopen, "再度開く"),
+    Submenu("mnuLatelyFile", "最近開いたファイル(&L)"),
+    Of(kRecentFiles),
+    End(),
+    Separator(),
+    Cmd("mnuSaveFile", "上書き保存(&B)")
+        .Keys("Ctrl+B")
+        .Run(&F::mnuSaveFileClick)
+        .Tool("ToolSaveFileButton", ToolGlyph::kSave, "上書き保存"),
+    Cmd("mnuSaveAsFile", "名前を付けて保存(&A)").Keys("Ctrl+Alt+W").Run(&F::mnuSaveAsFileClick),
+    Cmd("mnuSaveAsFileAs18b", "名前を付けて保存[ver1.8b](&F)")
+        .Keys("Ctrl+Alt+F")
+        .Run(&F::mnuSaveAsFileAs18bClick),
+    Separator(),
+    Cmd("mnuOpenTextFile", "テキスト/CSVファイルを開く(&T)").Keys("Ctrl+T"),
+    Cmd("mnuSaveAsText", "テキストファイルに保存(&S)").Keys("Ctrl+S"),
+    Cmd("mnuSaveAsCsv", "CSVファイルに保存(&C)").Keys("Ctrl+E"),
+    Separator(),
+    Cmd("VBA1", "起動中のVBAから直接読込む(&G)")
+        .Keys("Ctrl+G")
+        .Tool("ToolOpenVbaCheat", ToolGlyph::kReadVba, "起動中のVBAから直接読込む", true),
+    Cmd("VBA2", "起動中のVBAに直接入力(&W)")
+        .Keys("Ctrl+W")
+        .Tool("ToolSaveVbaCheat", ToolGlyph::kWriteVba, "起動中のVBAに直接入力"),
+    Separator(),
+    Cmd("mnuExit", "終了(&X)").Run(&F::mnuExitClick),
+
+    // 編集
+    Menu("mnuEdit", "編集(&E)"),
+    Submenu("mnuGrid", "グリッド(&G)"),
+    Cmd("mnuUndo", "元に戻す(&Z)")
+        .Popup("元に戻す(&Z)")
+        .Keys("Ctrl+Alt+Z")
+        .Run(&F::popUndoClick)
+        .Tool("ToolUndoButton", ToolGlyph::kUndo, "元に戻す", true),
+    Cmd("mnuRepeat", "やり直し(&Y)")
+        .Popup("やり直し(&Y)")
+        .Keys("Ctrl+Alt+Y")
+        .Run(&F::popRepeatClick)
+        .Tool("ToolRepeatButton", ToolGlyph::kRedo, "やり直し"),
+    Separator(),
+    Cmd("mnuCut", "切り取り(&X)").Popup("切り取り(&X)").Keys("Ctrl+Alt+X"),
+    Cmd("mnuCopy", "コピー(&C)").Popup("コピー(&C)").Keys("Ctrl+Alt+C"),
+    Cmd("mnuPaste", "貼り付け(&V)").Popup("貼り付け(&P)").Keys("Ctrl+Alt+V"),
+    Cmd("mnuDelete", "削除(&D)").Popup("削除(&D)").Keys("Ctrl+Del"),
+    Separator(),
+    Cmd("mnuAllCut", "全て切り取り"),
+    Cmd("mnuAllCopy", "全てコピー"),
+    Cmd("mnuAllDelete", "全て削除"),
+    Separator(),
+    Cmd("mnuSpaceColumnDelete", "入力欄が空白の列を削除(&K)")
+        .Popup("入力欄が空白の列を削除(&K)")
+        .Keys("Ctrl+Alt+K")
+        .Hidden(),
+    Cmd("mnuSpacePlug", "空白の列を詰める(&P)").Popup("空白の列を詰める(&P)").Keys("Ctrl+Alt+P"),
+    Cmd("mnuCutAndPlug", "列を切り取り詰める(&T)")
+        .Popup("切り取り列を詰める(&T)")
+        .Keys("Ctrl+Alt+T"),
+    Cmd("mnuDeleteAndPlug", "列を削除し詰める(&S)")
+        .Popup("削除し列を詰める(&S)")
+        .Keys("Ctrl+Alt+S"),
+    Cmd("mnuAllSpacePlug", "空白の列を全て詰める").Run(&F::mnuAllSpacePlugClick),
+    Cmd("mnuSpaceInsert", "空白の列を挿入(&I)").Popup("空白の列を挿入(&I)").Keys("Ctrl+Alt+I"),
+    Separator(),
+    Cmd("mnuMoveUp", "上に移動")
+        .Popup("上に移動(&U)")
+        .Keys("Ctrl+U")
+        .Tool("ToolMoveUpButton", ToolGlyph::kMoveUp, "上に移動", true),
+    Cmd("mnuMoveDown", "下に移動")
+        .Popup("下に移動(&D)")
+        .Keys("Ctrl+D")
+        .Tool("ToolMoveDownButton", ToolGlyph::kMoveDown, "下に移動"),
+    Separator(),
+    Cmd("mnuOn", "有効(&E)").Popup("有効(&E)").Keys("Ctrl+Alt+E"),
+    Cmd("mnuOff", "無効(&D)").Popup("無効(&N)").Keys("Ctrl+Alt+D"),
+    Cmd("mnuReverse", "反転(&R)").Popup("反転(&R)").Keys("Ctrl+Alt+R"),
+    Cmd("mnuAllOn", "全て有効").Hidden(),
+    Cmd("mnuAllOff", "全て無効").Hidden(),
+    Cmd("mnuAllReverse", "全て反転").Hidden(),
+    Separator(),
+    Cmd("mnuCheatCodeUpperCase", "チートコードを大文字に変換(&U)")
+        .Popup("チートコードを大文字に変換(&B)")
+        .Keys("Ctrl+Alt+U"),
+    Cmd("mnuCheatCodeLowerCase", "チートコードを小文字に変換(&L)")
+        .Popup("チートコードを小文字に変換(&L)")
+        .Keys("Ctrl+Alt+L"),
+    Cmd("mnuAllCheatCodeUpperCase", "全てのチートコードを大文字に変換").Hidden(),
+    Cmd("mnuAllCheatCodeLowerCase", "全てのチートコードを小文字に変換").Hidden(),
+    Separator(),
+    Cmd("mnuCopyToClipboard", "クリップボードにコピー(&B)")
+        .Popup("クリップボードにコピー(&B)")
+        .Keys("Ctrl+Alt+B"),
+    Cmd("mnuAllSelect", "全て選択(&A)").Popup("全て選択(&A)").Keys("Ctrl+Alt+A"),
+    End(),
+    Separator(),
+    Cmd("mnuUpSort", "選択範囲を昇順ソート(&U)"),
+    Cmd("mnuDownSort", "選択範囲を降順ソート(&D)"),
+    Cmd("mnuAllUpSort", "全て昇順ソート(&T)"),
+    Cmd("mnuAllDownSort", "全て降順ソート(&B)"),
+    Separator(),
+    Cmd("mnuFind", "検索(&F)")
+        .Keys("Ctrl+F")
+        .Tool("ToolSearchButton", ToolGlyph::kSearch, "検索", true),
+    Cmd("mnuReplace", "置換(&I)")
+        .Keys("Ctrl+I")
+        .Tool("ToolReplaceButton", ToolGlyph::kReplace, "置換"),
+    Cmd("mnuAllReplace", "全て置換(&A)"),
+
+    // 設定
+    Menu("mnuSetting", "設定(&C)"),
+    Submenu("mnuRowSize", "行の縦幅(&R)"),
+    Check(CheckItem::kRowSize16px, "RowSize16px", "16px", kRowSizeGroup),
+    Check(CheckItem::kRowSize18px, "RowSize18px", "18px", kRowSizeGroup),
+    Check(CheckItem::kRowSize20px, "RowSize20px", "20px", kRowSizeGroup),
+    Check(CheckItem::kRowSize22px, "RowSize22px", "22px", kRowSizeGroup),
+    Check(CheckItem::kRowSize24px, "RowSize24px", "24px", kRowSizeGroup),
+    End(),
+    Submenu("mnuLineExpression", "グリッドの線の表示(&I)"),
+    Check(CheckItem::kVertLineExpression, "mnuVertLineExpression", "縦線を表示(&V)"),
+    Check(CheckItem::kHorzLineExpression, "mnuHorzLineExpression", "横線を表示(&H)"),
+    End(),
+    Submenu("mnuSearchOption", "検索・置換(&S)"),
+    Check(CheckItem::kSearchFromCheatCodeAndComment, "mnuSearchFromCheatCodeAndComment",
+          "チートコード・コメントから検索(&D)", kSearchScopeGroup),
+    Check(CheckItem::kSearchFromCheatCode, "mnuSearchFromCheatCode", "チートコードから検索(&O)",
+          kSearchScopeGroup),
+    Check(CheckItem::kSearchFromComment, "mnuSearchFromComment", "コメントから検索(&T)",
+          kSearchScopeGroup),
+    End(),
+    Submenu("mnuTextOptPut", "テキスト出力(&T)"),
+    Check(CheckItem::kOnOffExpression, "mnuOnOffExpression", "有効/無効を出力(&E)"),
+    Check(CheckItem::kCheatCodeExpression, "mnuCheatCodeExpression", "チートコードを出力(&O)"),
+    Check(CheckItem::kCommentExpression, "mnuCommentExpression", "コメントを出力(&T)"),
+    End(),
+    Submenu("mnuCodeMemoOption", "コード入力オプション(&C)"),
+    Check(CheckItem::kDivideCodeWithComment, "mnuDivideCodeWithComment",
+          "コードとコメントの欄をそれぞれ分けて入力(&D)", kEntryModeGroup),
+    Check(CheckItem::kCombineCodeWithComment, "mnuCombineCodeWithComment",
+          "コード欄にコードとコメントをまとめて入力(&C)", kEntryModeGroup),
+    End(),
+    Separator(),
+    Check(CheckItem::kBottomExpression, "mnuBottomExpression", "ウインドウ下部を表示(&W)"),
+    Cmd("mnuHeightDefault", "グリッドの高さをデフォルトに戻す(&H)").Run(&F::mnuHeightDefaultClick),
+    Separator(),
+    Cmd("mnuAssignDirectory", "デフォルトのフォルダの指定(&D)").Run(&F::mnuAssignDirectoryClick),
+    Submenu("mnuPriorityDirectory", "デフォルトのフォルダの優先度(&F)"),
+    Check(CheckItem::kPriorityWorkingDirectory, "mnuPriorityWorkingDirectory",
+          "作業中のフォルダを優先(&W)", kPriorityGroup),
+    Check(CheckItem::kPriorityAssignmentDirectory, "mnuPriorityAssignmentDirectory",
+          "指定されたフォルダを優先(&A)", kPriorityGroup),
+    End(),
+    Check(CheckItem::kAlwaysForeGround, "mnuAlwaysForeGround", "常に最前面に表示(&G)"),
+    Separator(),
+    Check(CheckItem::kAlwaysReadVbaCheat, "mnuAlwaysReadVbaCheat",
+          "常に起動中のVBAからチートコードを読込む(&V)"),
+    Check(CheckItem::kVbaInputActive, "mnuVbaInputActive",
+          "チートコードの直接入力後にVBAをアクティブにする(&A)"),
+
+    // ツール
+    Menu("mnuTool", "ツール(&T)"),
+    Cmd("mnuSearchDataInputForm", "改造コードの検索結果入力支援(&S)"),
+    Cmd("mnuAddForm", "+ｈコード生成(&A)"),
+    Cmd("mnuRadixTransform", "基数変換(&R)"),
+    Cmd("mnuCheatTypeTransform", "コードタイプ変換(&T)"),
+
+    // ヘルプ
+    Menu("mnuHelp", "ヘルプ(&H)"),
+    Cmd("mnuHelpOpen", "ヘルプ(&H)")
+        .Run(&F::mnuHelpOpenClick)
+        .Tool("ToolHelpButton", ToolGlyph::kHelp, "ヘルプ", true),
+    Cmd("mnuWebSiteOpen", "Webサイト(&W)").Run(&F::mnuWebSiteOpenClick),
+    Cmd("mnuAboutSoft", "バージョン情報(&V)").Run(&F::mnuAboutSoftClick),
+});
+
+}  // namespace
+
+bool IsEnabled(const Command& command) {
+  return command.handler != nullptr || command.kind == RowKind::kCheck;
+}
+
+std::span<const Command> Commands() { return kCommands; }
+
+}  // namespace morvane::gui
