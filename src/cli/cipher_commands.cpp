@@ -3,34 +3,30 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/line_filter.h"
 #include "codes/code_ciphers.h"
 
 namespace morvane::cli {
 
 namespace {
 
-using CipherFunction = std::string (*)(std::string_view);
-
 void AddCipherCommand(CLI::App& app, CliContext& context, const char* name, const char* description,
-                      CipherFunction cipher) {
+                      LineConverter cipher) {
   auto* sub = app.add_subcommand(name, description);
   auto codes = std::make_shared<std::vector<std::string>>();
   sub->add_option("CODE", *codes,
                   "Codes to convert; without any, each line of standard input is one code");
   sub->callback([codes, cipher, &context] {
-    if (!codes->empty()) {
-      for (const std::string& code : *codes) context.out << cipher(code) << '\n';
-    } else {
-      std::string line;
-      while (std::getline(context.in, line)) {
-        // Lines of a file saved on Windows end in CR LF.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        context.out << cipher(line) << '\n';
-      }
+    if (codes->empty()) {
+      ConvertLines(context.in, context.out, cipher);
+      context.exit_code = 0;
+      return;
     }
+    for (const std::string& code : *codes) context.out << cipher(code) << '\n';
     context.exit_code = 0;
   });
 }
