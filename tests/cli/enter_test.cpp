@@ -58,6 +58,15 @@ TEST(EnterCliTest, PrintsTheRowsAsJsonWithoutOut) {
               {"mark": " E ", "code": "02000000:03E7", "comment": "最大HP"}]})"));
 }
 
+TEST(EnterCliTest, SaysThatCombinedEntryIgnoresComment) {
+  const std::string input = "最大HP\n02000000:12\n";
+  const CliRun plain = Enter(input, {"--combined"});
+  const CliRun run = Enter(input, {"--combined", "--comment", "X"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, plain.out);
+  EXPECT_EQ(run.err, "enter: --comment has no effect with --combined\n");
+}
+
 TEST(EnterCliTest, SavesOutAsSaveAsDoes) {
   TempDir dir;
   const CliRun run =
