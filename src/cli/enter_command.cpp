@@ -86,6 +86,8 @@ void AddEnterCommand(CLI::App& app, CliContext& context) {
       return;
     }
     prompter.answer = options->close_up ? Answer::kYes : Answer::kNo;
+    // Saving asks one question only: whether to close up blank rows between the entries.
+    prompter.no_hint = "enter: --close-up answers Yes (closes up the blank rows)";
     const bool saved = SaveListFile(session, prompter, options->out,
                                     options->layout_18b ? CltLayout::k18b : CltLayout::kCurrent);
     context.exit_code = saved ? 0 : 1;

@@ -117,6 +117,22 @@ TEST(EnterCliTest, AMessageThatPlacesNothingExitsOneAndWritesNothing) {
   }
 }
 
+TEST(EnterCliTest, ARefusalToLeaveBlankRowsNamesCloseUp) {
+  TempDir dir;
+  const CliRun refused = Enter("02000000:12\n", {"--row", "5", (dir / "a.clt").string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            "空白の列が混ざっています。空白の列を詰めますか？ -> No\n"
+            "enter: --close-up answers Yes (closes up the blank rows)\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "a.clt"));
+
+  const CliRun closed =
+      Enter("02000000:12\n", {"--row", "5", "--close-up", (dir / "a.clt").string()});
+  EXPECT_EQ(closed.status, 0);
+  EXPECT_EQ(closed.err, "空白の列が混ざっています。空白の列を詰めますか？ -> Yes\n");
+  EXPECT_EQ(SavedRows(dir / "a.clt"), (std::vector<std::string>{"02000000:12|"}));
+}
+
 TEST(EnterCliTest, EntriesPlacedBeforeRowsRanOutAreKept) {
   const CliRun run = Enter("02000000:12\n03000000:34\n", {"--row", "100"});
   EXPECT_EQ(run.status, 0);
