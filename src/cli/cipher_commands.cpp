@@ -1,36 +1,56 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/line_filter.h"
 #include "codes/code_ciphers.h"
 
 namespace morvane::cli {
 
 namespace {
 
-using CipherFunction = std::string (*)(std::string_view);
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// A text written only in the characters of the code forms (hex digits, blanks, colons) and
+// holding a digit. Such a text gets the cipher's own answer even when its groups do not
+// make a code (an empty line); anything else given as an argument is a mistake to report.
+bool LooksLikeCode(std::string_view text) {
+  const bool code_characters = std::all_of(
+      text.begin(), text.end(), [](char c) { return IsHexDigit(c) || c == ' ' || c == ':'; });
+  return code_characters && std::any_of(text.begin(), text.end(), IsHexDigit);
+}
 
 void AddCipherCommand(CLI::App& app, CliContext& context, const char* name, const char* description,
-                      CipherFunction cipher) {
+                      LineConverter cipher) {
   auto* sub = app.add_subcommand(name, description);
   auto codes = std::make_shared<std::vector<std::string>>();
   sub->add_option("CODE", *codes,
-                  "Codes to convert; without any, each line of standard input is one code");
-  sub->callback([codes, cipher, &context] {
-    if (!codes->empty()) {
-      for (const std::string& code : *codes) context.out << cipher(code) << '\n';
-    } else {
-      std::string line;
-      while (std::getline(context.in, line)) {
-        // Lines of a file saved on Windows end in CR LF.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        context.out << cipher(line) << '\n';
+                  "Codes to convert (an argument that is no code is refused); without any, "
+                  "each line of standard input is one code and gives one line, empty when it "
+                  "is no code");
+  sub->callback([codes, cipher, name, &context] {
+    if (codes->empty()) {
+      ConvertLines(context.in, context.out, cipher);
+      context.exit_code = 0;
+      return;
+    }
+    // All arguments are checked before any is converted, so a refusal prints no results.
+    for (const std::string& code : *codes) {
+      if (!LooksLikeCode(code)) {
+        context.err << name << ": not a code: \"" << code << "\"\n";
+        context.exit_code = 1;
+        return;
       }
     }
+    for (const std::string& code : *codes) context.out << cipher(code) << '\n';
     context.exit_code = 0;
   });
 }

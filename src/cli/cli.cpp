@@ -2,8 +2,36 @@
 
 #include <CLI/CLI.hpp>
 #include <ostream>
+#include <string>
 
 namespace morvane::cli {
+
+namespace {
+
+// The top level takes only flags, so its first argument that is not one names the
+// subcommand. Empty when there is none or when it names a known subcommand.
+std::string UnknownSubcommand(const CLI::App& app, int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.empty() || argument[0] == '-') continue;
+    for (const CLI::App* sub : app.get_subcommands({})) {
+      if (sub->check_name(argument)) return {};
+    }
+    return argument;
+  }
+  return {};
+}
+
+// "classify, dump, ..." in the order of --help.
+std::string SubcommandNames(const CLI::App& app) {
+  std::string names;
+  for (const CLI::App* sub : app.get_subcommands({})) {
+    names += (names.empty() ? "" : ", ") + sub->get_name();
+  }
+  return names;
+}
+
+}  // namespace
 
 int RunCli(int argc, const char* const* argv, CliContext& context) {
   CLI::App app{"Morvane command line: cheat lists of VisualBoyAdvance", "morvane-cli"};
@@ -28,7 +56,15 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   } catch (const CLI::ParseError& e) {
     const CLI::App* failed = &app;
     for (const CLI::App* sub : app.get_subcommands()) failed = sub;
-    context.err << "usage: " << (failed == &app ? "morvane-cli" : "morvane-cli " + failed->get_name())
+    // Said first: the parser alone would say that a subcommand is required, or blame the
+    // word on a subcommand named after it.
+    if (const std::string unknown = UnknownSubcommand(app, argc, argv); !unknown.empty()) {
+      context.err << "usage: morvane-cli ... (see --help): unknown subcommand \"" << unknown
+                  << "\"; the subcommands are " << SubcommandNames(app) << '\n';
+      return 2;
+    }
+    context.err << "usage: "
+                << (failed == &app ? "morvane-cli" : "morvane-cli " + failed->get_name())
                 << " ... (see --help): " << e.what() << '\n';
     return 2;
   }

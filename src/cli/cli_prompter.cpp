@@ -15,6 +15,7 @@ Answer CliPrompter::Ask(std::string_view text) {
            : answer == Answer::kNo ? "No"
                                    : "Cancel")
        << '\n';
+  if (answer == Answer::kNo && !no_hint.empty()) err_ << no_hint << '\n';
   return answer;
 }
 

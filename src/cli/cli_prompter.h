@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "base/prompter.h"
 
@@ -16,7 +17,8 @@ class CliPrompter : public Prompter {
   /// Writes what would be shown to `err`.
   explicit CliPrompter(std::ostream& err) : err_(err) {}
 
-  Answer answer = Answer::kNo;                     ///< the answer to every question
+  Answer answer = Answer::kNo;  ///< the answer to every question
+  std::string no_hint;          ///< a line shown after a question answered No (how to answer Yes)
   std::optional<std::filesystem::path> open_file;  ///< the open dialog's choice; none: cancel
   std::optional<std::filesystem::path> save_file;  ///< the save dialog's choice; none: cancel
 

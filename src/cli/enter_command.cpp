@@ -45,7 +45,8 @@ void AddEnterCommand(CLI::App& app, CliContext& context) {
   auto options = std::make_shared<Options>();
   sub->add_flag("--combined", options->combined,
                 "Codes and comments mixed in the text (default: one code a line)");
-  sub->add_option("--comment", options->comment, "The comment of every code (one code a line)");
+  const CLI::Option* comment_option =
+      sub->add_option("--comment", options->comment, "The comment of every code (one code a line)");
   sub->add_option("--row", options->row, "Selected row the entries start from (1-100)")
       ->check(CLI::Range(1, kMaxRows));
   sub->add_option("--into", options->into, "Cheat list (.clt) to enter into, opened as Open does");
@@ -54,7 +55,11 @@ void AddEnterCommand(CLI::App& app, CliContext& context) {
                 "Close up blank rows between entries instead of refusing");
   sub->add_option("OUT", options->out,
                   "Cheat list to write as Save As does; without it the rows print as JSON");
-  sub->callback([options, &context] {
+  sub->callback([options, comment_option, &context] {
+    // Combined entry takes each code's comment from the text, as the code box does.
+    if (options->combined && comment_option->count() > 0) {
+      context.err << "enter: --comment has no effect with --combined\n";
+    }
     Session session;
     CliPrompter prompter(context.err);
     if (!options->into.empty() && !LoadListFile(session, prompter, options->into)) {
@@ -81,6 +86,8 @@ void AddEnterCommand(CLI::App& app, CliContext& context) {
       return;
     }
     prompter.answer = options->close_up ? Answer::kYes : Answer::kNo;
+    // Saving asks one question only: whether to close up blank rows between the entries.
+    prompter.no_hint = "enter: --close-up answers Yes (closes up the blank rows)";
     const bool saved = SaveListFile(session, prompter, options->out,
                                     options->layout_18b ? CltLayout::k18b : CltLayout::kCurrent);
     context.exit_code = saved ? 0 : 1;

@@ -30,6 +30,18 @@ TEST(ClassifyCliTest, BadUsageExitsTwoWithAUsageLine) {
   }
 }
 
+TEST(ClassifyCliTest, AnUnknownSubcommandIsNamed) {
+  for (const auto& arguments :
+       {std::vector<std::string>{"bogus"}, std::vector<std::string>{"bogus", "classify", "1"}}) {
+    CliRun run = RunWith(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "usage: morvane-cli ... (see --help): unknown subcommand \"bogus\"; the subcommands "
+              "are classify, dump, convert, vba-to-gs, gs-to-vba, vba-to-ar3, ar3-to-vba, enter\n");
+  }
+}
+
 TEST(ClassifyCliTest, VersionExitsZero) {
   CliRun run = RunWith({"--version"});
   EXPECT_EQ(run.status, 0);

@@ -58,6 +58,15 @@ TEST(EnterCliTest, PrintsTheRowsAsJsonWithoutOut) {
               {"mark": " E ", "code": "02000000:03E7", "comment": "最大HP"}]})"));
 }
 
+TEST(EnterCliTest, SaysThatCombinedEntryIgnoresComment) {
+  const std::string input = "最大HP\n02000000:12\n";
+  const CliRun plain = Enter(input, {"--combined"});
+  const CliRun run = Enter(input, {"--combined", "--comment", "X"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, plain.out);
+  EXPECT_EQ(run.err, "enter: --comment has no effect with --combined\n");
+}
+
 TEST(EnterCliTest, SavesOutAsSaveAsDoes) {
   TempDir dir;
   const CliRun run =
@@ -106,6 +115,22 @@ TEST(EnterCliTest, AMessageThatPlacesNothingExitsOneAndWritesNothing) {
       EXPECT_FALSE(std::filesystem::exists(dir / "out.clt"));
     }
   }
+}
+
+TEST(EnterCliTest, ARefusalToLeaveBlankRowsNamesCloseUp) {
+  TempDir dir;
+  const CliRun refused = Enter("02000000:12\n", {"--row", "5", (dir / "a.clt").string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            "空白の列が混ざっています。空白の列を詰めますか？ -> No\n"
+            "enter: --close-up answers Yes (closes up the blank rows)\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "a.clt"));
+
+  const CliRun closed =
+      Enter("02000000:12\n", {"--row", "5", "--close-up", (dir / "a.clt").string()});
+  EXPECT_EQ(closed.status, 0);
+  EXPECT_EQ(closed.err, "空白の列が混ざっています。空白の列を詰めますか？ -> Yes\n");
+  EXPECT_EQ(SavedRows(dir / "a.clt"), (std::vector<std::string>{"02000000:12|"}));
 }
 
 TEST(EnterCliTest, EntriesPlacedBeforeRowsRanOutAreKept) {
