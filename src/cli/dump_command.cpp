@@ -10,6 +10,7 @@
 #include "base/hex.h"
 #include "base/text_encoding.h"
 #include "cli/cli.h"
+#include "cli/rows_json.h"
 #include "clt/clt_loader.h"
 
 namespace morvane::cli {
@@ -41,12 +42,7 @@ nlohmann::ordered_json DumpJson(const CltReadResult& file, bool all) {
   const int shown = all ? kCltRecords : std::clamp(image.count(), 0, kCltRecords);
   out["records"] = nlohmann::ordered_json::array();
   for (int n = 1; n <= shown; ++n) out["records"].push_back(RecordJson(image.Record(n)));
-  out["rows"] = nlohmann::ordered_json::array();
-  for (const CheatRow& row : RowsFromImage(image)) {
-    out["rows"].push_back({{"mark", row.mark},
-                           {"code", Cp932ToUtf8(row.code)},
-                           {"comment", Cp932ToUtf8(row.comment)}});
-  }
+  out["rows"] = RowsJson(RowsFromImage(image));
   return out;
 }
 

@@ -10,25 +10,10 @@
 #include "cli/cli.h"
 #include "cli/cli_prompter.h"
 #include "cli/list_io.h"
+#include "cli/rows_json.h"
 #include "codes/code_box_entry.h"
 
 namespace morvane::cli {
-
-namespace {
-
-// Rows 1 to the last used row; a free row shows as three empty texts.
-nlohmann::ordered_json RowsJson(const CheatList& list) {
-  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-  for (int r = 1; r <= list.last_used_row(); ++r) {
-    const CheatRow& row = list.Row(r);
-    rows.push_back({{"mark", Cp932ToUtf8(row.mark)},
-                    {"code", Cp932ToUtf8(row.code)},
-                    {"comment", Cp932ToUtf8(row.comment)}});
-  }
-  return {{"rows", rows}};
-}
-
-}  // namespace
 
 void AddEnterCommand(CLI::App& app, CliContext& context) {
   auto* sub = app.add_subcommand(
@@ -79,7 +64,7 @@ void AddEnterCommand(CLI::App& app, CliContext& context) {
       return;
     }
     if (options->out.empty()) {
-      context.out << RowsJson(doc.list).dump(2, ' ', false,
+      context.out << nlohmann::ordered_json{{"rows", RowsJson(doc.list)}}.dump(2, ' ', false,
                                              nlohmann::ordered_json::error_handler_t::replace)
                   << '\n';
       context.exit_code = 0;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -14,10 +13,13 @@
 #include "cli/list_io.h"
 #include "app/cheat_file_open.h"
 #include "support/fake_prompter.h"
+#include "support/test_files.h"
 #include "support/list_fixture.h"
 
 namespace morvane::cli {
 namespace {
+
+using morvane::testing::WriteBytes;
 
 namespace fs = std::filesystem;
 using morvane::testing::FakePrompter;
@@ -81,7 +83,7 @@ TEST(DumpCliTest, UnloadableHeaderHasNoRowsAndFileErrorsExitOne) {
   TempDir dir;
   RecordImage image;
   image.SetHeader(1, 0, 101);
-  std::ofstream(dir / "bad.clt", std::ios::binary) << EncodeImage(image, CltLayout::kCurrent);
+  WriteBytes(dir / "bad.clt", EncodeImage(image, CltLayout::kCurrent));
   CliRun run = RunWith({"dump", (dir / "bad.clt").string()});
   ASSERT_EQ(run.status, 0);
   const nlohmann::json j = nlohmann::json::parse(run.out);
@@ -89,7 +91,7 @@ TEST(DumpCliTest, UnloadableHeaderHasNoRowsAndFileErrorsExitOne) {
   EXPECT_EQ(j["records"].size(), 100u);  // the count is past the last record
   EXPECT_TRUE(j["rows"].empty());
 
-  std::ofstream(dir / "short.clt", std::ios::binary) << std::string(100, '\0');
+  WriteBytes(dir / "short.clt", std::string(100, '\0'));
   for (const char* name : {"short.clt", "missing.clt"}) {
     run = RunWith({"dump", (dir / name).string()});
     EXPECT_EQ(run.status, 1);
@@ -125,7 +127,7 @@ TEST(ConvertCliTest, RefusalsPrintTheProgramsMessage) {
   CltRecord bad = entry;
   bad.code = "nonsense";
   image.SetRecord(2, bad);
-  std::ofstream(dir / "in.clt", std::ios::binary) << EncodeImage(image, CltLayout::kCurrent);
+  WriteBytes(dir / "in.clt", EncodeImage(image, CltLayout::kCurrent));
 
   CliRun run = RunWith({"convert", (dir / "in.clt").string(), (dir / "out.clt").string()});
   EXPECT_EQ(run.status, 1);
@@ -137,7 +139,7 @@ TEST(ConvertCliTest, RefusalsPrintTheProgramsMessage) {
   EXPECT_NE(run.err.find("No such file"), std::string::npos);
 
   image.SetHeader(2, 0, 3);
-  std::ofstream(dir / "v2.clt", std::ios::binary) << EncodeImage(image, CltLayout::kCurrent);
+  WriteBytes(dir / "v2.clt", EncodeImage(image, CltLayout::kCurrent));
   run = RunWith({"convert", (dir / "v2.clt").string(), (dir / "out.clt").string()});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "ファイルを開けませんでした\n");

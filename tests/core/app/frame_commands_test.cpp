@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "support/fake_prompter.h"
+#include "support/test_files.h"
 
 namespace morvane {
 namespace {
+
+using morvane::testing::WriteBytes;
 
 using ::morvane::testing::FakePrompter;
 using ::morvane::testing::TempDir;
@@ -21,7 +23,7 @@ TEST(FrameCommandsTest, HelpFileIsLookedForInTheCurrentFolder) {
   EXPECT_FALSE(FindHelpFile(prompter).has_value());
   EXPECT_EQ(prompter.Messages(), std::vector<std::string>{"ヘルプファイルが見つかりません"});
 
-  std::ofstream(dir / "Help Morvane.chm") << "help";
+  WriteBytes(dir / "Help Morvane.chm", "help");
   std::optional<std::filesystem::path> help = FindHelpFile(prompter);
   std::filesystem::current_path(before);
   ASSERT_TRUE(help.has_value());
