@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-translations-l10n adwaita-icon-theme fonts-ipafont-gothic
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
