@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -120,6 +123,59 @@ int LinkUnnamed(const Descriptor& fd, const std::filesystem::path& name) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
                                                                                           : errno;
+}
+
+// Replacing a file with an unnamed one takes two calls: link it under a temporary name, then
+// rename that over the target. A kill between them would leave the temporary name behind.
+struct LinkAndRename {
+  std::string source;  // /proc/self/fd/N
+  std::filesystem::path temp;
+  std::filesystem::path target;
+  int link_error = 0;
+  int rename_error = 0;
+};
+
+// Runs in a helper process sharing this one's memory and descriptors; calls only
+// async-signal-safe functions.
+int LinkAndRenameStep(void* arg) {
+  auto* job = static_cast<LinkAndRename*>(arg);
+  if (::linkat(AT_FDCWD, job->source.c_str(), AT_FDCWD, job->temp.c_str(), AT_SYMLINK_FOLLOW) !=
+      0) {
+    job->link_error = errno;
+  } else if (::rename(job->temp.c_str(), job->target.c_str()) != 0) {
+    job->rename_error = errno;
+    ::unlink(job->temp.c_str());
+  }
+  return 0;
+}
+
+// Puts the unnamed file `fd` in place of `target`. The two calls run in a helper process
+// (clone with CLONE_VM | CLONE_VFORK, as posix_spawn does), so killing this process at any
+// moment cannot come between them: the helper finishes both. Only a kill that also reaches
+// the helper (the whole process group or cgroup) within those two calls can leave the
+// temporary name, holding the complete new file. Without the helper the calls run here.
+int ReplaceWithUnnamed(const Descriptor& fd, const std::filesystem::path& folder,
+                       const std::filesystem::path& target) {
+  LinkAndRename job;
+  job.source = "/proc/self/fd/" + std::to_string(fd.get());
+  job.target = target;
+  constexpr std::size_t kStackBytes = 64 * 1024;
+  auto stack = std::make_unique<char[]>(kStackBytes);
+  do {
+    job.temp = TempName(folder, target);
+    job.link_error = job.rename_error = 0;
+    const pid_t helper = ::clone(LinkAndRenameStep, stack.get() + kStackBytes,
+                                 CLONE_VM | CLONE_VFORK | CLONE_FILES | SIGCHLD, &job);
+    if (helper > 0) {
+      // The helper has finished when clone returns; only its exit status is collected here
+      // (it may already be gone if the program reaps every child).
+      while (::waitpid(helper, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    } else {
+      LinkAndRenameStep(&job);
+    }
+  } while (job.link_error == EEXIST);
+  return job.link_error != 0 ? job.link_error : job.rename_error;
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -235,22 +291,14 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
   }
 
   if (temp_name.empty()) {
-    // A new file is linked straight under its name. Replacing an old one needs a rename, and
-    // rename moves a name, so the file is first linked under a temporary name. A kill between
-    // the two calls is the one moment that leaves something behind: that complete copy of the
-    // new file under the temporary name, beside the whole old file.
+    // A new file is linked straight under its name; an old one is replaced.
     err = keep_mode ? EEXIST : LinkUnnamed(temp, target);
-    while (err == EEXIST) {
-      temp_name = TempName(folder, target);
-      err = LinkUnnamed(temp, temp_name);
-    }
-    if (err != 0) return SystemError(err);
-  }
-  if (!temp_name.empty() && ::rename(temp_name.c_str(), target.c_str()) != 0) {
+    if (err == EEXIST) err = ReplaceWithUnnamed(temp, folder, target);
+  } else if (::rename(temp_name.c_str(), target.c_str()) != 0) {
     err = errno;
     ::unlink(temp_name.c_str());
-    return SystemError(err);
   }
+  if (err != 0) return SystemError(err);
   err = temp.Close();
   SyncFolder(folder);
   return SystemError(err);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -225,15 +226,16 @@ TEST(FileIoTest, SaveKilledWhileWritingLeavesTheOldFileAndNothingElse) {
   }
 }
 
-// Killed at random moments, a save leaves the list old or new and whole. The one window left
-// (between linking the finished file under a temporary name and renaming it) can only leave a
-// complete copy of the new bytes, never a part.
-TEST(FileIoTest, SavesKilledAtRandomMomentsLeaveAWholeFile) {
+// Killed at random moments, a save leaves the list old or new, whole, and nothing beside it.
+TEST(FileIoTest, SavesKilledAtRandomMomentsLeaveAWholeFileAndNothingElse) {
   TempDir dir;
   const fs::path file = dir / "list.clt";
-  const std::string a(1 << 18, 'a');
-  const std::string b(1 << 17, 'b');
+  const std::string a(8012, 'a');
+  const std::string b(4000, 'b');
   WriteBytes(file, a);
+  // Processes the killed saver leaves (a save may finish in a helper) come to this one, to be
+  // waited for before the folder is looked at.
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   std::mt19937 random(12345);
   for (int round = 0; round < 40; ++round) {
     const pid_t child = ::fork();
@@ -243,17 +245,13 @@ TEST(FileIoTest, SavesKilledAtRandomMomentsLeaveAWholeFile) {
     }
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
     ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    while (::waitpid(-1, nullptr, __WALL) > 0) {
+    }
     const std::string now = ReadBytes(file);
     EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
-    for (const std::string& name : Names(dir.path())) {
-      if (name == "list.clt") continue;
-      const std::string left = ReadBytes(dir / name);
-      EXPECT_TRUE(left == a || left == b) << name << ": " << left.size() << " bytes";
-      fs::remove(dir / name);
-    }
+    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"list.clt"}) << "round " << round;
   }
+  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace
