@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/list_fixture.h"
+#include "support/ordinary_user.h"
 
 namespace morvane::cli {
 namespace {
@@ -143,6 +145,47 @@ TEST(ConvertCliTest, RefusalsPrintTheProgramsMessage) {
   run = RunWith({"convert", (dir / "v2.clt").string(), (dir / "out.clt").string()});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "ファイルを開けませんでした\n");
+}
+
+// Files a save or open must refuse exit 1 with the system's message and stay as they were;
+// a symbolic link is written through. Run as an ordinary user, whom permissions bind.
+TEST(ConvertCliTest, HostileFilesExitOneAndLinksAreWrittenThrough) {
+  struct Case {
+    const char* in;
+    const char* out;
+    int status;
+    const char* message;  // in the error output; empty for none
+  };
+  const Case cases[] = {
+      {"fifo.clt", "out.clt", 1, "No such device or address"},
+      {"in.clt", "fifo.clt", 1, "No such device or address"},
+      {"in.clt", "folder.clt", 1, "Is a directory"},
+      {"in.clt", "read-only.clt", 1, "Permission denied"},
+      {"in.clt", "link.clt", 0, ""},
+  };
+  TempDir dir;
+  MakeListFile(dir / "in.clt", {{" E ", "02000000:ff", "new"}});
+  MakeListFile(dir / "read-only.clt", {{" E ", "02000000:01", "old"}});
+  fs::permissions(dir / "read-only.clt", fs::perms::owner_read);
+  MakeListFile(dir / "real.clt", {{" E ", "02000000:01", "old"}});
+  fs::create_symlink("real.clt", dir / "link.clt");
+  ASSERT_EQ(::mkfifo((dir / "fifo.clt").c_str(), 0644), 0);
+  fs::create_directory(dir / "folder.clt");
+  const std::string old_bytes = ReadWholeFile(dir / "read-only.clt").bytes;
+  morvane::testing::RunAsOrdinaryUser(dir.path(), [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.in) + " -> " + c.out);
+      const CliRun run = RunWith({"convert", (dir / c.in).string(), (dir / c.out).string()});
+      EXPECT_EQ(run.status, c.status);
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+  });
+  EXPECT_TRUE(fs::is_fifo(dir / "fifo.clt"));
+  EXPECT_TRUE(fs::is_directory(dir / "folder.clt"));
+  EXPECT_EQ(ReadWholeFile(dir / "read-only.clt").bytes, old_bytes);
+  EXPECT_TRUE(fs::is_symlink(dir / "link.clt"));
+  EXPECT_EQ(ReadWholeFile(dir / "real.clt").bytes, ReadWholeFile(dir / "in.clt").bytes);
+  EXPECT_FALSE(fs::exists(dir / "out.clt"));
 }
 
 TEST(ConvertCliTest, BlankRowsAreClosedUpOnlyWhenAsked) {

@@ -217,7 +217,10 @@ ConfigFile ParseConfigFile(std::string_view bytes) {
   ConfigFile config;
   if (!lines.empty()) config.flag_line = lines[0];
   if (lines.size() > 1) config.assigned_folder = lines[1];
-  if (lines.size() > 2) config.grid_height_offset = ParseGridHeightOffset(lines[2]).value_or(0);
+  if (lines.size() > 2) {
+    config.grid_height_offset = std::clamp(ParseGridHeightOffset(lines[2]).value_or(0),
+                                           -kMaxGridHeightOffset, kMaxGridHeightOffset);
+  }
   return config;
 }
 

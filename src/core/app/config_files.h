@@ -70,11 +70,17 @@ void ApplyFlagString(Settings& settings, std::string_view flag_line);
 /// is a non-empty run of decimal digits that fits an int; nothing otherwise.
 std::optional<int> ParseGridHeightOffset(std::string_view line);
 
+/// The largest grid height offset either way that start-up takes from config.cfg. No screen
+/// is this tall (X11 window sizes are 16-bit), and the window's height computed from the offset
+/// stays far from the int limit.
+inline constexpr int kMaxGridHeightOffset = 32767;
+
 /// The lines of config.cfg as read at start-up.
 struct ConfigFile {
   std::string flag_line;        ///< line 1
   std::string assigned_folder;  ///< line 2, empty when missing
-  int grid_height_offset = 0;   ///< line 3 when it is a number, else 0
+  /// line 3 when it is a number, clamped to +-kMaxGridHeightOffset; else 0
+  int grid_height_offset = 0;
 };
 /// Reads up to three lines (CR LF separated; a bare LF is accepted too).
 ConfigFile ParseConfigFile(std::string_view bytes);

@@ -1,38 +1,237 @@
 #include "base/file_io.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <memory>
+#include <random>
+#include <string>
 
 namespace morvane {
 
+namespace {
+
+std::error_code SystemError(int err) { return std::error_code(err, std::generic_category()); }
+
+// The error for a name that is not a regular file. A folder says so; anything else (a FIFO,
+// socket or device) gets ENXIO, the system's own answer to opening a FIFO that has no reader
+// without blocking.
+int NotRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : ENXIO; }
+
+// A file descriptor closed on every way out.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      fd_ = other.fd_;
+      other.fd_ = -1;
+    }
+    return *this;
+  }
+  ~Descriptor() { Reset(); }
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now and returns what close reported (0 or an errno).
+  int Close() {
+    const int err = ::close(fd_) != 0 ? errno : 0;
+    fd_ = -1;
+    return err;
+  }
+
+ private:
+  void Reset() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  int fd_ = -1;
+};
+
+int WriteAll(int fd, std::string_view bytes, off_t offset) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::pwrite(fd, p, left, offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return 0;
+}
+
+// The file a save writes: `path` itself, or the end of the chain of symbolic links it names,
+// each relative link taken from the folder of the link that holds it (not the working folder).
+// A dangling link yields the name it points at, which the save then creates.
+std::error_code FollowLinks(std::filesystem::path& path) {
+  constexpr int kMaxLinks = 40;  // the kernel's own limit for a chain
+  for (int links = 0;; ++links) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+      return errno == ENOENT ? std::error_code() : SystemError(errno);
+    if (!S_ISLNK(st.st_mode)) return {};
+    if (links == kMaxLinks) return SystemError(ELOOP);
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+    if (n < 0) return SystemError(errno);
+    if (static_cast<std::size_t>(n) == sizeof target) return SystemError(ENAMETOOLONG);
+    const std::filesystem::path next(std::string(target, static_cast<std::size_t>(n)));
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+}
+
+// A fresh name for a temporary file beside `target`. The name must stay within the system's
+// 255-byte limit even when the target's own name is near it, so only its start is borrowed.
+std::filesystem::path TempName(const std::filesystem::path& folder,
+                               const std::filesystem::path& target) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string name = "." + target.filename().string().substr(0, 200) + ".";
+  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+  return folder / name;
+}
+
+// Creates a file with `mode` (less the umask) under a fresh temporary name; EEXIST is retried.
+int CreateNamedTemp(const std::filesystem::path& folder, const std::filesystem::path& target,
+                    mode_t mode, Descriptor& fd, std::filesystem::path& name) {
+  for (;;) {
+    name = TempName(folder, target);
+    fd = Descriptor(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (fd.valid()) return 0;
+    if (errno != EEXIST) return errno;
+  }
+}
+
+// Gives the unnamed file `fd` the name `name`; EEXIST when the name is taken. The link goes
+// through /proc, since linking the descriptor itself (AT_EMPTY_PATH) needs a privilege.
+int LinkUnnamed(const Descriptor& fd, const std::filesystem::path& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
+                                                                                          : errno;
+}
+
+// Replacing a file with an unnamed one takes two calls: link it under a temporary name, then
+// rename that over the target. A kill between them would leave the temporary name behind.
+struct LinkAndRename {
+  std::string source;  // /proc/self/fd/N
+  std::filesystem::path temp;
+  std::filesystem::path target;
+  int link_error = 0;
+  int rename_error = 0;
+};
+
+// Runs in a helper process sharing this one's memory and descriptors; calls only
+// async-signal-safe functions.
+int LinkAndRenameStep(void* arg) {
+  auto* job = static_cast<LinkAndRename*>(arg);
+  if (::linkat(AT_FDCWD, job->source.c_str(), AT_FDCWD, job->temp.c_str(), AT_SYMLINK_FOLLOW) !=
+      0) {
+    job->link_error = errno;
+  } else if (::rename(job->temp.c_str(), job->target.c_str()) != 0) {
+    job->rename_error = errno;
+    ::unlink(job->temp.c_str());
+  }
+  return 0;
+}
+
+// Puts the unnamed file `fd` in place of `target`. The two calls run in a helper process
+// (clone with CLONE_VM | CLONE_VFORK, as posix_spawn does), so killing this process at any
+// moment cannot come between them: the helper finishes both. Only a kill that also reaches
+// the helper (the whole process group or cgroup) within those two calls can leave the
+// temporary name, holding the complete new file. Without the helper the calls run here.
+int ReplaceWithUnnamed(const Descriptor& fd, const std::filesystem::path& folder,
+                       const std::filesystem::path& target) {
+  LinkAndRename job;
+  job.source = "/proc/self/fd/" + std::to_string(fd.get());
+  job.target = target;
+  constexpr std::size_t kStackBytes = 64 * 1024;
+  auto stack = std::make_unique<char[]>(kStackBytes);
+  do {
+    job.temp = TempName(folder, target);
+    job.link_error = job.rename_error = 0;
+    const pid_t helper = ::clone(LinkAndRenameStep, stack.get() + kStackBytes,
+                                 CLONE_VM | CLONE_VFORK | CLONE_FILES | SIGCHLD, &job);
+    if (helper > 0) {
+      // The helper has finished when clone returns; only its exit status is collected here
+      // (it may already be gone if the program reaps every child).
+      while (::waitpid(helper, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    } else {
+      LinkAndRenameStep(&job);
+    }
+  } while (job.link_error == EEXIST);
+  return job.link_error != 0 ? job.link_error : job.rename_error;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  // Best effort: the new file is already in place, and some file systems cannot sync a folder.
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.valid()) ::fsync(dir.get());
+}
+
+// Overwrites an open file with `bytes`, for a folder that takes no new file. The bytes are
+// complete in memory before the first write; the old length is cut off afterwards.
+std::error_code WriteInPlace(Descriptor& fd, std::string_view bytes) {
+  int err = WriteAll(fd.get(), bytes, 0);
+  if (err == 0 && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) err = errno;
+  if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
+  const int close_err = fd.Close();
+  return SystemError(err != 0 ? err : close_err);
+}
+
+}  // namespace
+
 FileBytes ReadFileHead(const std::filesystem::path& path, std::size_t max_bytes) {
   FileBytes result;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    result.error = std::error_code(errno, std::generic_category());
+  // Only regular files are read: a FIFO would block in open or read, and a device may never
+  // end. The name is checked before opening (opening a device can act on it) and the open
+  // file again, in case the name changed in between; O_NONBLOCK keeps a FIFO from blocking.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    result.error = SystemError(errno);
+    return result;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    result.error = SystemError(NotRegularError(st.st_mode));
+    return result;
+  }
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+    result.error = SystemError(errno);
+    return result;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    result.error = SystemError(NotRegularError(st.st_mode));
     return result;
   }
   char buffer[65536];
   while (result.bytes.size() < max_bytes) {
     const std::size_t want = std::min(sizeof buffer, max_bytes - result.bytes.size());
-    ssize_t n = ::read(fd, buffer, want);
+    const ssize_t n = ::read(fd.get(), buffer, want);
     if (n < 0) {
       if (errno == EINTR) continue;
-      result.error = std::error_code(errno, std::generic_category());
+      result.error = SystemError(errno);
       result.bytes.clear();
       break;
     }
     if (n == 0) break;
     result.bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  ::close(fd);
   return result;
 }
 
@@ -41,51 +240,68 @@ FileBytes ReadWholeFile(const std::filesystem::path& path) {
 }
 
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  auto fail = [](int err) { return std::error_code(err, std::generic_category()); };
-  std::filesystem::path folder = path.parent_path();
+  std::filesystem::path target = path;
+  if (std::error_code error = FollowLinks(target)) return error;
+  std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  // The temporary name must stay within the system's 255-byte limit for a name even when the
-  // target's own name is near it, so only its start is borrowed.
-  const std::string stem = path.filename().string().substr(0, 200);
-  std::string temp = (folder / ("." + stem + ".XXXXXX")).string();
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return fail(errno);
-  // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
-  struct stat old_stat {};
-  if (::stat(path.c_str(), &old_stat) == 0) {
-    ::fchmod(fd, old_stat.st_mode & 07777);
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+
+  // An existing file must be a regular file its user may write, as for a direct write: a
+  // read-only file is not replaced behind its back. Its permission bits pass to the new file;
+  // a new file gets the usual 0666 less the umask.
+  Descriptor old_file;
+  mode_t mode = 0666;
+  bool keep_mode = false;
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return SystemError(NotRegularError(st.st_mode));
+    old_file = Descriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!old_file.valid() || ::fstat(old_file.get(), &st) != 0) return SystemError(errno);
+    if (!S_ISREG(st.st_mode)) return SystemError(NotRegularError(st.st_mode));
+    mode = st.st_mode & 07777;
+    keep_mode = true;
+  } else if (errno != ENOENT) {
+    return SystemError(errno);
   }
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return fail(err);
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+
+  // The new bytes go into a file without a name (O_TMPFILE) that is linked in only once it is
+  // complete and synced, so a save killed while writing leaves nothing behind. A file system
+  // without unnamed files (or a system without /proc to link one) gets a named temporary file.
+  Descriptor temp;
+  std::filesystem::path temp_name;  // empty while the file has no name
+  int err = 0;
+  static const bool kCanLinkUnnamed = ::access("/proc/self/fd", X_OK) == 0;
+  if (kCanLinkUnnamed) {
+    temp = Descriptor(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (!temp.valid()) err = errno;
   }
-  // The descriptor is closed whether or not the flush worked.
-  int err = ::fsync(fd) != 0 ? errno : 0;
-  if (::close(fd) != 0 && err == 0) err = errno;
+  if (!kCanLinkUnnamed || err == EOPNOTSUPP || err == EISDIR || err == EINVAL) {
+    err = CreateNamedTemp(folder, target, mode, temp, temp_name);
+  }
+  // A folder that takes no new file still lets the owner of a writable file save it.
+  if (err == EACCES && old_file.valid()) return WriteInPlace(old_file, bytes);
+  if (err != 0) return SystemError(err);
+  old_file = Descriptor();
+
+  err = WriteAll(temp.get(), bytes, 0);
+  if (err == 0 && keep_mode && ::fchmod(temp.get(), mode) != 0) err = errno;
+  if (err == 0 && ::fsync(temp.get()) != 0) err = errno;
   if (err != 0) {
-    ::unlink(temp.c_str());
-    return fail(err);
+    if (!temp_name.empty()) ::unlink(temp_name.c_str());
+    return SystemError(err);
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    return fail(err);
+
+  if (temp_name.empty()) {
+    // A new file is linked straight under its name; an old one is replaced.
+    err = keep_mode ? EEXIST : LinkUnnamed(temp, target);
+    if (err == EEXIST) err = ReplaceWithUnnamed(temp, folder, target);
+  } else if (::rename(temp_name.c_str(), target.c_str()) != 0) {
+    err = errno;
+    ::unlink(temp_name.c_str());
   }
-  return {};
+  if (err != 0) return SystemError(err);
+  err = temp.Close();
+  SyncFolder(folder);
+  return SystemError(err);
 }
 
 std::string ErrorText(const std::error_code& error, const std::filesystem::path& path) {

@@ -13,16 +13,21 @@ struct FileBytes {
   std::error_code error;
 };
 
-/// Reads a whole file as bytes.
+/// Reads a whole file as bytes. Anything but a regular file (a folder, FIFO, device) is
+/// refused without blocking: EISDIR for a folder, ENXIO for the rest.
 FileBytes ReadWholeFile(const std::filesystem::path& path);
 
 /// Reads at most `max_bytes` from the start of a file (all of a shorter file), so that
-/// a huge file picked by mistake is not read whole.
+/// a huge file picked by mistake is not read whole. Refuses what ReadWholeFile refuses.
 FileBytes ReadFileHead(const std::filesystem::path& path, std::size_t max_bytes);
 
-/// Writes `bytes` to a temporary file in the target's folder and renames it over `path`
-/// only once it is complete, so a failed or interrupted write never destroys the old file.
-/// Returns the system's error, empty on success.
+/// Saves `bytes` as `path` so that the folder holds the old file or the new one, whole, even
+/// when the program is killed: the bytes go into an unnamed file in the target's folder that
+/// replaces the old file only once it is complete and synced. A symbolic link is followed to
+/// the file it names (a dangling link's target is created). The old file's permission bits
+/// are kept. Refused with the system's error, like a direct write: a file its user may not
+/// write (EACCES) and anything but a regular file (EISDIR, ENXIO). A writable file in a folder
+/// that takes no new file is overwritten in place. Returns the system's error, empty on success.
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// The system's text for an input/output error, as the error boxes show it (UTF-8).

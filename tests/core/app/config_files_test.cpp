@@ -159,6 +159,17 @@ TEST(ConfigFileTest, ReadsUpToThreeLinesWithEitherLineBreak) {
   EXPECT_EQ(ParseConfigFile("1\r\n\r\n1A").grid_height_offset, 0);
 }
 
+TEST(ConfigFileTest, GridHeightOffsetIsClampedSoTheGridHeightCannotOverflow) {
+  const std::pair<std::string, int> cases[] = {
+      {"32767", kMaxGridHeightOffset},      {"32768", kMaxGridHeightOffset},
+      {"2147483647", kMaxGridHeightOffset}, {"-2147483648", -kMaxGridHeightOffset},
+      {"-32767", -kMaxGridHeightOffset},    {"-137", -137},
+  };
+  for (const auto& [line, expected] : cases) {
+    EXPECT_EQ(ParseConfigFile("1\r\n\r\n" + line).grid_height_offset, expected) << line;
+  }
+}
+
 TEST(ConfigFileTest, WritesFlagsFolderAndOffsetWithoutAFinalLineBreak) {
   EXPECT_EQ(FormatConfigFile(Settings{}), "1000101110011110110000\r\n\r\n0");
   Settings s;

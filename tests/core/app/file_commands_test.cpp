@@ -1,18 +1,16 @@
 #include "app/file_commands.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "base/file_io.h"
 #include "app/cheat_file_open.h"
+#include "base/file_io.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
+#include "support/ordinary_user.h"
 #include "support/test_files.h"
 
 namespace morvane {
@@ -365,39 +363,19 @@ TEST(FileCommandsTest, SaveAsIntoAFolderThatIsAFileChangesNothing) {
   EXPECT_TRUE(IsModified(session.doc));
 }
 
-TEST(FileCommandsTest, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
+TEST(FileCommandsTest, SaveOfAReadOnlyFileInAReadOnlyFolderKeepsIt) {
   TempDir dir;
   const fs::path folder = dir / "ro";
   fs::create_directory(folder);
   const fs::path file = folder / "list.clt";
   MakeListFile(file, {{" E ", "02000000:01", "old"}});
-  auto save_and_check = [&] {
+  fs::permissions(file, fs::perms::owner_read);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  testing::RunAsOrdinaryUser(dir.path(), [&] {
     const FakePrompter prompter = SaveOverAndExpectFailure(file);
     ASSERT_FALSE(prompter.shown.empty());
     EXPECT_NE(prompter.shown.back().find("Permission denied"), std::string::npos);
-  };
-  if (::geteuid() != 0) {
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    save_and_check();
-    fs::permissions(folder, fs::perms::owner_all);
-    return;
-  }
-  // Root writes into read-only folders regardless, so the save runs in a child process that
-  // has given up root for an ordinary user the folder's permissions do stop.
-  constexpr auto kReadAndEnter = fs::perms::owner_read | fs::perms::owner_exec |
-                                 fs::perms::group_read | fs::perms::group_exec |
-                                 fs::perms::others_read | fs::perms::others_exec;
-  fs::permissions(dir.path(), kReadAndEnter | fs::perms::owner_write);
-  fs::permissions(folder, kReadAndEnter);
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                            fs::perms::others_read);
-  EXPECT_EXIT(
-      {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
-        save_and_check();
-        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-      },
-      ::testing::ExitedWithCode(0), "");
+  });
   fs::permissions(folder, fs::perms::owner_all);
 }
 

@@ -1,14 +1,17 @@
 #include "app/program_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "base/file_io.h"
 #include "app/program_folder.h"
+#include "app/recent_files.h"
+#include "base/file_io.h"
 #include "support/fake_prompter.h"
 
 namespace morvane {
@@ -89,6 +92,85 @@ TEST_F(ProgramFilesTest, CloseRewritesOnlyFilesThatStillExist) {
   EXPECT_FALSE(written.recent_written);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "config.cfg"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "LatelyFiles.dat"));
+}
+
+TEST_F(ProgramFilesTest, SettingsFilesBehindSymbolicLinksAreReadAndRewrittenThere) {
+  // The links are relative to the program folder, not to the working folder.
+  std::filesystem::create_directory(dir_ / "real");
+  Write("real/config.cfg", "1000101110011110110000\r\n/data\r\n5");
+  std::filesystem::create_symlink("real/config.cfg", dir_ / "config.cfg");
+  std::filesystem::create_symlink("real/LatelyFiles.dat", dir_ / "LatelyFiles.dat");  // dangling
+
+  StartupFiles startup = ReadProgramFiles(session());
+  EXPECT_FALSE(startup.error);
+  EXPECT_FALSE(startup.config_created);
+  EXPECT_TRUE(startup.recent_created);
+  EXPECT_EQ(session().settings.assigned_folder, "/data");
+  EXPECT_EQ(ReadText(dir_ / "real/LatelyFiles.dat"), kFreshRecentFilesBytes);
+
+  session().settings.grid_height_offset = 7;
+  UpdateRecentFiles(session().recent, "/a/x.clt");
+  CloseFiles written = WriteProgramFiles(session());
+  EXPECT_FALSE(written.error);
+  EXPECT_EQ(ReadText(dir_ / "real/config.cfg"), "1000101110011110110000\r\n/data\r\n7");
+  EXPECT_EQ(ReadText(dir_ / "real/LatelyFiles.dat"), FormatRecentFiles(session().recent));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "config.cfg"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "LatelyFiles.dat"));
+}
+
+TEST_F(ProgramFilesTest, SettingsFilesThatAreNotRegularFilesAreNeitherReadNorReplaced) {
+  ASSERT_EQ(::mkfifo((dir_ / "config.cfg").c_str(), 0644), 0);
+  std::filesystem::create_directory(dir_ / "LatelyFiles.dat");
+
+  StartupFiles startup = ReadProgramFiles(session());  // would block on the FIFO
+  EXPECT_EQ(startup.error, std::errc::no_such_device_or_address);
+  EXPECT_FALSE(startup.config_created);
+  EXPECT_FALSE(startup.recent_created);
+  EXPECT_EQ(session().settings, Settings{});
+  EXPECT_EQ(session().recent, RecentFiles{});
+
+  CloseFiles written = WriteProgramFiles(session());
+  EXPECT_EQ(written.error, std::errc::no_such_device_or_address);
+  EXPECT_FALSE(written.config_written);
+  EXPECT_FALSE(written.recent_written);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir_ / "config.cfg"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "LatelyFiles.dat"));
+}
+
+// A line longer than any path is dropped with everything after it, so a huge file costs no
+// more memory than a full one and is not written back.
+TEST_F(ProgramFilesTest, OverlongSettingsLinesAreDroppedWithTheRest) {
+  const std::string huge(1 << 20, 'x');
+  struct Case {
+    const char* name;
+    std::string config;
+    std::string recent;
+    std::string folder;  // assigned folder read
+    int offset;
+    std::array<std::string, RecentFiles::kEntries> entries;
+  };
+  const Case cases[] = {
+      {"long flag line", "1" + huge + "\r\n/data\r\n5", "0\r\n", "", 0, {}},
+      {"long folder", "1000101110011110110000\r\n/" + huge + "\r\n5", "0\r\n", "", 0, {}},
+      {"long recent entry",
+       "1\r\n/data\r\n5",
+       "3\r\n/a.clt\r\n/" + huge + "\r\n/c.clt\r\n",
+       "/data",
+       5,
+       {"/a.clt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("config.cfg", c.config);
+    Write("LatelyFiles.dat", c.recent);
+    ReadProgramFiles(session());
+    EXPECT_EQ(session().settings.assigned_folder, c.folder);
+    EXPECT_EQ(session().settings.grid_height_offset, c.offset);
+    EXPECT_EQ(session().recent.entries, c.entries);
+    ASSERT_FALSE(WriteProgramFiles(session()).error);
+    EXPECT_LT(ReadText(dir_ / "config.cfg").size(), 100u);
+    EXPECT_LT(ReadText(dir_ / "LatelyFiles.dat").size(), 100u);
+  }
 }
 
 TEST(ProgramFolderTest, OverrideThenWritableExecutableFolderThenHome) {
