@@ -3,13 +3,12 @@
 #include <string>
 
 #include "codes/entry_mode.h"
+#include "editing/grid_state.h"
 
 namespace morvane {
 
 /// Row height items of the settings menu.
 enum class RowHeight { k16px, k18px, k20px, k22px, k24px };
-/// Where Search and Replace look.
-enum class SearchScope { kCodeAndComment, kCode, kComment };
 /// Which folder the file dialogs prefer.
 enum class FolderPriority { kWorkingFolder, kAssignedFolder };
 

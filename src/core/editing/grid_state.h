@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/cheat_list.h"
+
+namespace morvane {
+
+/// Where Search and Replace look.
+enum class SearchScope { kCodeAndComment, kCode, kComment };
+
+/// The three text-output options: which columns Copy to clipboard and the text/CSV export write.
+struct TextOutputOptions {
+  bool mark = true;     ///< the E/D column
+  bool code = true;     ///< the code column
+  bool comment = true;  ///< the comment column
+
+  bool operator==(const TextOutputOptions&) const = default;
+};
+
+/// The program's own row clipboard: up to 100 cut or copied entries, apart from the system
+/// clipboard. Empty until the first copy or cut.
+struct RowClipboard {
+  std::vector<CheatRow> rows;
+};
+
+/// What the grid commands read and set beside the document (whose cursor holds the selection
+/// and the current cell): the interaction mode, the search settings and the output options.
+/// The GUI keeps it in step with its widgets; the command line keeps it for a run.
+struct GridState {
+  bool edit_mode = false;  ///< the in-place editor is on (else whole rows are selected)
+  SearchScope search_scope = SearchScope::kCodeAndComment;
+  std::string search_text;   ///< SearchEdit, code page 932
+  std::string replace_text;  ///< ReplaceEdit, code page 932
+  TextOutputOptions output;
+};
+
+/// What a grid command hands back to the view beyond the document and state it changed.
+struct GridCommandResult {
+  /// Text the command put on the system clipboard (code page 932, CR LF line ends).
+  std::optional<std::string> clipboard_text;
+};
+
+}  // namespace morvane
