@@ -247,6 +247,7 @@ TEST(PlacementTest, FillsFreeRowsFromTheSelectionAndSkipsRowsInUse) {
   EXPECT_EQ(doc.list.Row(10).code, "02000000:04");
   EXPECT_EQ(doc.list.last_used_row(), 10);
   EXPECT_TRUE(prompter.Messages().empty());
+  EXPECT_EQ(doc.list.InvariantViolation(), "");
 }
 
 TEST(PlacementTest, StopsWhenRowsRunOutAndKeepsWhatWasPlaced) {
@@ -269,6 +270,7 @@ TEST(PlacementTest, StopsWhenRowsRunOutAndKeepsWhatWasPlaced) {
   EXPECT_EQ(none.outcome, CodeEntryOutcome::kOutOfRows);
   EXPECT_EQ(none.placed, 0);
   EXPECT_EQ(again.Messages().size(), 1u);
+  EXPECT_EQ(doc.list.InvariantViolation(), "");
 }
 
 TEST(PlacementTest, FillsAllHundredRowsFromAnEmptyList) {
@@ -281,6 +283,7 @@ TEST(PlacementTest, FillsAllHundredRowsFromAnEmptyList) {
   EXPECT_EQ(doc.list.code_count(), 100);
   EXPECT_EQ(doc.list.Row(100), (CheatRow{" E ", "02001099:01", "HP"}));
   EXPECT_TRUE(prompter.Messages().empty());
+  EXPECT_EQ(doc.list.InvariantViolation(), "");
 }
 
 }  // namespace

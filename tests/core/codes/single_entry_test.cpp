@@ -127,6 +127,7 @@ TEST(EnterSingleCheatTest, PlacesInTheFirstFreeRowAtOrAfterTheSelection) {
   EXPECT_EQ(EnterSingleCheat(doc, Input(), prompter).row, 9);
   EXPECT_EQ(doc.list.last_used_row(), 9);
   EXPECT_TRUE(prompter.Messages().empty());
+  EXPECT_EQ(doc.list.InvariantViolation(), "");
 }
 
 TEST(EnterSingleCheatTest, RefusesWhenNoRowIsFreeFromTheSelectionOn) {

@@ -21,6 +21,7 @@ TEST(GridTypingTest, FirstCharacterInAFreeRowMakesAnEnabledEntry) {
   // Typing on into the same row changes only the text.
   EXPECT_EQ(SetEditText(list, 5, 1, "0"), TypingEffect::kTextOnly);
   EXPECT_EQ(list.code_count(), 2);
+  EXPECT_EQ(list.InvariantViolation(), "");
 }
 
 TEST(GridTypingTest, ErasingTheLastCharacterFreesAnEnabledRow) {
@@ -32,6 +33,7 @@ TEST(GridTypingTest, ErasingTheLastCharacterFreesAnEnabledRow) {
   EXPECT_FALSE(list.InUse(4));
   EXPECT_EQ(list.code_count(), 1);
   EXPECT_EQ(list.last_used_row(), 1);
+  EXPECT_EQ(list.InvariantViolation(), "");
 }
 
 TEST(GridTypingTest, FreeingARowBelowTheLastKeepsTheLastUsedRow) {
@@ -42,6 +44,7 @@ TEST(GridTypingTest, FreeingARowBelowTheLastKeepsTheLastUsedRow) {
   EXPECT_EQ(SetEditText(list, 2, 1, ""), TypingEffect::kRowFreed);
   EXPECT_EQ(list.code_count(), 2);
   EXPECT_EQ(list.last_used_row(), 5);
+  EXPECT_EQ(list.InvariantViolation(), "");
 }
 
 TEST(GridTypingTest, DisabledRowStaysUsedWhenEmptied) {
@@ -51,6 +54,7 @@ TEST(GridTypingTest, DisabledRowStaysUsedWhenEmptied) {
   EXPECT_EQ(list.Row(3), (CheatRow{" D ", "", ""}));
   EXPECT_TRUE(list.InUse(3));
   EXPECT_EQ(list.code_count(), 1);
+  EXPECT_EQ(list.InvariantViolation(), "");
 }
 
 TEST(GridTypingTest, EmptyTextIntoAFreeRowAndOtherColumnsChangeNothing) {
@@ -60,6 +64,7 @@ TEST(GridTypingTest, EmptyTextIntoAFreeRowAndOtherColumnsChangeNothing) {
   EXPECT_TRUE(list.Row(7).IsBlank());
   EXPECT_EQ(list.code_count(), 0);
   EXPECT_EQ(list.last_used_row(), 0);
+  EXPECT_EQ(list.InvariantViolation(), "");
 }
 
 }  // namespace
