@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <system_error>
 
+#include "base/lines.h"
+
 namespace morvane {
 
 std::optional<CheckItem> CheckItemAt(int position) {
@@ -198,22 +200,8 @@ std::optional<int> ParseGridHeightOffset(std::string_view line) {
   return value;
 }
 
-std::vector<std::string> SplitFileLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
 ConfigFile ParseConfigFile(std::string_view bytes) {
-  const std::vector<std::string> lines = SplitFileLines(bytes);
+  const std::vector<std::string> lines = SplitLines(bytes);
   ConfigFile config;
   if (!lines.empty()) config.flag_line = lines[0];
   if (lines.size() > 1) config.assigned_folder = lines[1];

@@ -88,8 +88,4 @@ ConfigFile ParseConfigFile(std::string_view bytes);
 /// break after the last line).
 std::string FormatConfigFile(const Settings& settings);
 
-/// Splits file bytes into lines at LF, dropping one CR at the end of each line. A final line
-/// break does not start another line.
-std::vector<std::string> SplitFileLines(std::string_view bytes);
-
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/config_files.h"
+#include "base/lines.h"
 
 namespace morvane {
 
@@ -34,7 +35,7 @@ int EntriesToRead(std::string_view count_text) {
 }  // namespace
 
 RecentFiles ParseRecentFiles(std::string_view bytes) {
-  const std::vector<std::string> lines = SplitFileLines(bytes);
+  const std::vector<std::string> lines = SplitLines(bytes);
   RecentFiles recent;
   if (lines.empty()) return recent;
   recent.count_text = lines[0];
