@@ -37,10 +37,23 @@ struct GridState {
   TextOutputOptions output;
 };
 
+/// The status labels a command rewrites. Their texts come from RefreshStatus; a command names
+/// only the labels it refreshes, since one it leaves alone may still show an older value.
+struct StatusLabelSet {
+  bool code_type = false;   ///< SelectedCodeTypeLabel
+  bool row = false;         ///< SelectedRowLabel
+  bool code_count = false;  ///< TotalCodeCountLabel
+  bool line_count = false;  ///< TotalLineCountLabel
+
+  bool operator==(const StatusLabelSet&) const = default;
+};
+
 /// What a grid command hands back to the view beyond the document and state it changed.
 struct GridCommandResult {
   /// Text the command put on the system clipboard (code page 932, CR LF line ends).
   std::optional<std::string> clipboard_text;
+  /// The status labels to rewrite.
+  StatusLabelSet labels;
 };
 
 }  // namespace morvane
