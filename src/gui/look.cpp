@@ -12,6 +12,9 @@ namespace morvane::gui {
 namespace {
 
 // The first of the families that is installed, else the system's own font of that kind.
+// Unhinted: the light hinting fontconfig asks for runs FreeType's autohinter, which for a
+// Japanese face reads samples all over the font file at its first use (a large part of
+// start-up's memory); the outlines drawn unhinted look the same at these sizes.
 QFont FirstInstalled(const QStringList& families, QFontDatabase::SystemFont fallback, int px) {
   const QStringList installed = QFontDatabase::families();
   QFont font = QFontDatabase::systemFont(fallback);
@@ -22,6 +25,7 @@ QFont FirstInstalled(const QStringList& families, QFontDatabase::SystemFont fall
     }
   }
   font.setPixelSize(px);
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
