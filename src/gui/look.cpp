@@ -1,6 +1,7 @@
 #include "gui/look.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +13,9 @@ namespace morvane::gui {
 namespace {
 
 // The first of the families that is installed, else the system's own font of that kind.
+// Unhinted: the light hinting fontconfig asks for runs FreeType's autohinter, which for a
+// Japanese face reads samples all over the font file at its first use (a large part of
+// start-up's memory); the outlines drawn unhinted look the same at these sizes.
 QFont FirstInstalled(const QStringList& families, QFontDatabase::SystemFont fallback, int px) {
   const QStringList installed = QFontDatabase::families();
   QFont font = QFontDatabase::systemFont(fallback);
@@ -22,6 +26,7 @@ QFont FirstInstalled(const QStringList& families, QFontDatabase::SystemFont fall
     }
   }
   font.setPixelSize(px);
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
@@ -130,6 +135,35 @@ QIcon DrawGlyph(ToolGlyph glyph) {
   return QIcon(pixmap);
 }
 
+// Adwaita keeps the classic toolbar pictures as PNG files of fixed sizes under "legacy". For
+// the toolbar's 16 pixels the theme lookup takes the file of the nearest size; taking that
+// file straight gives the same picture without parsing the theme's long index (a large part
+// of start-up).
+QIcon AdwaitaLegacyIcon(const QString& name) {
+  for (const QString& base : QIcon::themeSearchPaths()) {
+    for (int size : {16, 22, 24, 32, 48}) {  // nearest to 16 first
+      const QString file =
+          QStringLiteral("%1/Adwaita/%2x%2/legacy/%3.png").arg(base).arg(size).arg(name);
+      if (QFileInfo::exists(file)) {
+        QIcon icon;
+        icon.addFile(file, QSize(size, size));
+        return icon;
+      }
+    }
+  }
+  return {};
+}
+
+// Whether the icon theme is installed in one of the search paths (its index file is there).
+bool ThemeInstalled(const QString& theme) {
+  for (const QString& base : QIcon::themeSearchPaths()) {
+    if (QFileInfo::exists(base + QLatin1Char('/') + theme + QStringLiteral("/index.theme"))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 QFont ProportionalFont(int px) {
@@ -147,7 +181,12 @@ QFont FixedFont(int px) {
 QIcon ToolIcon(ToolGlyph glyph) {
   const GlyphLook look = LookOf(glyph);
   if (look.standard == QStyle::SP_CustomBase) return DrawGlyph(glyph);
-  const QIcon themed = QIcon::fromTheme(QString::fromLatin1(look.theme_name));
+  const QString name = QString::fromLatin1(look.theme_name);
+  if (QIcon::themeName() == QLatin1String("Adwaita")) {
+    const QIcon legacy = AdwaitaLegacyIcon(name);
+    if (!legacy.isNull()) return legacy;
+  }
+  const QIcon themed = QIcon::fromTheme(name);
   if (!themed.isNull()) return themed;
   return QApplication::style()->standardIcon(look.standard);
 }
@@ -160,10 +199,14 @@ void ChooseIconTheme() {
       QIcon::hasThemeIcon(QStringLiteral("document-open"))) {
     return;
   }
+  // Each of these holds the document pictures; a look at its index file tells whether it is
+  // installed without reading the index.
   for (const QString& theme : {QStringLiteral("Adwaita"), QStringLiteral("breeze"),
                                QStringLiteral("oxygen"), QStringLiteral("Tango")}) {
-    QIcon::setThemeName(theme);
-    if (QIcon::hasThemeIcon(QStringLiteral("document-open"))) return;
+    if (ThemeInstalled(theme)) {
+      QIcon::setThemeName(theme);
+      return;
+    }
   }
   QIcon::setThemeName(QString());
 }

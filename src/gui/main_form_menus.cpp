@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -148,7 +149,10 @@ void TMainForm::BuildToolBar() {
   bar->setFixedHeight(24);
   bar->setIconSize(QSize(16, 16));
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
-  bar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"));
+  // Buttons edge to edge from the border. Set on the bar's layout: a style sheet would send
+  // every button and box of the bar through the style-sheet style (a large part of start-up).
+  bar->layout()->setSpacing(0);
+  bar->layout()->setContentsMargins(0, 0, 0, 0);
 
   // The search and replace boxes follow their buttons.
   auto text_box = [bar](const char* name, const QString& hint) {

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "app/file_commands.h"
 #include "base/text_encoding.h"
@@ -235,6 +236,24 @@ TEST_F(MainFormTest, MenusToolbarAndPopupCarryTheirCaptionsAndShortcuts) {
                                 "popCheatCodeLowerCase",
                                 "popCopyToClipboard",
                                 "popAllSelect"}));
+}
+
+TEST_F(MainFormTest, ToolbarButtonsSitEdgeToEdgeFromTheLeftBorder) {
+  auto form = Start();
+  form->show();
+  auto* bar = Find<QToolBar>(*form, "ToolBar");
+  const auto button = [&](const char* name) {
+    return bar->widgetForAction(Find<QAction>(*form, name))->geometry();
+  };
+  // No padding before the first button and no spacing between the buttons of a group.
+  EXPECT_EQ(button("ToolNewFileButton").left(), 0);
+  for (const auto& [left, right] :
+       {std::pair{"ToolNewFileButton", "ToolOpenFileButton"},
+        std::pair{"ToolOpenFileButton", "ToolReOpenFileButton"},
+        std::pair{"ToolUndoButton", "ToolRepeatButton"},
+        std::pair{"ToolMoveUpButton", "ToolMoveDownButton"}}) {
+    EXPECT_EQ(button(right).left(), button(left).right() + 1) << left << " " << right;
+  }
 }
 
 TEST_F(MainFormTest, SettingsChosenInTheMenuAreWrittenAtCloseAndAppliedNextStart) {
