@@ -18,9 +18,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <utility>
 
 #include "app/file_commands.h"
@@ -28,6 +26,7 @@
 #include "gui/cheat_grid.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
+#include "support/test_files.h"
 
 namespace morvane::gui {
 namespace {
@@ -35,16 +34,8 @@ namespace {
 using morvane::testing::FakePrompter;
 using morvane::testing::TempDir;
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using morvane::testing::ReadBytes;
+using morvane::testing::WriteBytes;
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
