@@ -186,27 +186,54 @@ GridCommandResult InsertBlankRows(Document& doc, RowClipboard& /*clipboard*/, Gr
   return {};
 }
 
-GridCommandResult MoveRowsUp(Document& doc, RowClipboard& /*clipboard*/, GridState& /*state*/,
-                             Prompter& /*prompter*/) {
+namespace {
+
+// Move up of the selected block: it swaps places with the row above it and the selection
+// (with the current cell on its top row) follows. False at row 1.
+bool MoveBlockUp(Document& doc) {
   const RowRange rows = SelectedRows(doc);
-  if (rows.top <= 1) return {};
-  // The row above the block goes below it; the block moves up one.
+  if (rows.top <= 1) return false;
   doc.list.MoveRow(rows.top - 1, rows.bottom);
   doc.cursor.row = rows.top - 1;
   doc.cursor.top = rows.top - 1;
   doc.cursor.bottom = rows.bottom - 1;
+  return true;
+}
+
+// The mirror image of MoveBlockUp. False at row 100.
+bool MoveBlockDown(Document& doc) {
+  const RowRange rows = SelectedRows(doc);
+  if (rows.bottom >= kMaxRows) return false;
+  doc.list.MoveRow(rows.bottom + 1, rows.top);
+  doc.cursor.row = rows.top + 1;
+  doc.cursor.top = rows.top + 1;
+  doc.cursor.bottom = rows.bottom + 1;
+  return true;
+}
+
+}  // namespace
+
+GridCommandResult MoveRowsUp(Document& doc, RowClipboard& /*clipboard*/, GridState& /*state*/,
+                             Prompter& /*prompter*/) {
+  MoveBlockUp(doc);
   return {};
 }
 
 GridCommandResult MoveRowsDown(Document& doc, RowClipboard& /*clipboard*/, GridState& /*state*/,
                                Prompter& /*prompter*/) {
-  const RowRange rows = SelectedRows(doc);
-  if (rows.bottom >= kMaxRows) return {};
-  doc.list.MoveRow(rows.bottom + 1, rows.top);
-  doc.cursor.row = rows.top + 1;
-  doc.cursor.top = rows.top + 1;
-  doc.cursor.bottom = rows.bottom + 1;
+  MoveBlockDown(doc);
   return {};
+}
+
+void DropRowBlock(Document& doc, int start_row, int drop_row) {
+  if (start_row < 1 || start_row > kMaxRows || drop_row == start_row) return;
+  // Over the header or below the last cell the distance still counts, so such a drop ends at
+  // row 1 like any drop far enough up.
+  for (int d = drop_row - start_row; d > 0 && MoveBlockDown(doc); --d) {
+  }
+  for (int d = start_row - drop_row; d > 0 && MoveBlockUp(doc); --d) {
+  }
+  RecordUndoStep(doc);
 }
 
 GridCommandResult SelectAllRows(Document& doc, RowClipboard& /*clipboard*/, GridState& state,

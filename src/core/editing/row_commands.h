@@ -82,6 +82,12 @@ GridCommandResult MoveRowsUp(Document& doc, RowClipboard& clipboard, GridState& 
 /// Move down (`popMoveDownClick`): the mirror image of Move up; nothing at row 100.
 GridCommandResult MoveRowsDown(Document& doc, RowClipboard& clipboard, GridState& state,
                                Prompter& prompter);
+/// The drop of a right-button drag of the selected block (`CheatGridMouseUp`), picked up on
+/// row `start_row` and let go over row `drop_row` (0 over the header, -1 over no cell): the
+/// block moves by drop_row - start_row rows with Move down or Move up, one row at a time and
+/// within rows 1..100, and then one undo step is recorded for the whole move. Nothing happens
+/// when start_row is not a list row or equals drop_row.
+void DropRowBlock(Document& doc, int start_row, int drop_row);
 /// Select all (`popAllSelectClick`), in row-select mode only: rows 1 to the last used row
 /// (row 1 alone on an empty list) with the current cell on row 1.
 GridCommandResult SelectAllRows(Document& doc, RowClipboard& clipboard, GridState& state,

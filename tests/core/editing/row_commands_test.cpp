@@ -337,5 +337,44 @@ TEST(CloseUpAllBlankRowsTest, TheMovedCurrentRowRecordsNoStepOfItsOwn) {
   EXPECT_EQ(doc.history.depth(), 2);
 }
 
+TEST(DropRowBlockTest, MovesTheBlockAndRecordsOneStep) {
+  struct Case {
+    const char* name;
+    int top;
+    int bottom;
+    int start;
+    int drop;
+    int new_top;  // where the block's first row ends
+    int steps;
+  };
+  const Case cases[] = {
+      {"DownThreeRows", 5, 6, 5, 8, 8, 1},
+      {"UpTwoRows", 5, 6, 6, 4, 3, 1},
+      {"OverTheHeaderEndsAtRowOne", 5, 6, 6, 0, 1, 1},
+      {"OverNoCellEndsAtRowOne", 2, 3, 2, -1, 1, 1},
+      {"PastRowHundredStopsThere", 97, 98, 97, 120, 99, 1},
+      {"OntoTheStartRow", 5, 6, 5, 5, 5, 0},
+      {"NoStartRow", 5, 6, 0, 8, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document doc = DocOf(Numbered(100), c.top, c.bottom);
+    DropRowBlock(doc, c.start, c.drop);
+    const int height = c.bottom - c.top + 1;
+    for (int i = 0; i < height; ++i) {
+      EXPECT_EQ(doc.list.Row(c.new_top + i).code, std::to_string(c.top + i));
+    }
+    EXPECT_EQ(doc.cursor.top, c.new_top);
+    EXPECT_EQ(doc.cursor.bottom, c.new_top + height - 1);
+    EXPECT_EQ(doc.cursor.row, c.new_top);
+    EXPECT_EQ(doc.list.InvariantViolation(), "");
+    EXPECT_EQ(doc.history.depth(), 1 + c.steps);
+    if (c.steps > 0) {
+      ASSERT_TRUE(Undo(doc));
+      EXPECT_EQ(Pictures(doc.list), Numbered(100));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvane
