@@ -1,6 +1,6 @@
-// Runs random sequences of the grid's row commands, cell moves, typing, double clicks, undo
-// and redo over random lists, and aborts as soon as the list's bookkeeping disagrees with its
-// rows, the cursor leaves the grid or the undo history leaves its bounds.
+// Runs random sequences of the grid's row commands, cell moves, typing, double clicks, row
+// drags, undo and redo over random lists, and aborts as soon as the list's bookkeeping
+// disagrees with its rows, the cursor leaves the grid or the undo history leaves its bounds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GridState state;
   QuietPrompter prompter;
   while (!in.empty()) {
-    const int op = in.Next() % (kCommandCount + 8);
+    const int op = in.Next() % (kCommandCount + 9);
     if (op < kCommandCount) {
       kCommands[op](doc, clipboard, state, prompter);
     } else if (op == kCommandCount) {
@@ -114,6 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (op == kCommandCount + 6) {
       const int bits = in.Next();
       state.output = {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+    } else if (op == kCommandCount + 7) {
+      const int start = in.Row();
+      DropRowBlock(doc, start, in.Row() - 1);
     } else {
       RecordUndoStep(doc);
     }
