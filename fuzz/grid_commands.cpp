@@ -1,5 +1,5 @@
-// Runs random sequences of the grid's row commands, cell moves, typing, double clicks, row
-// drags, undo and redo over random lists, and aborts as soon as the list's bookkeeping
+// Runs random sequences of the grid's row, state, case, sort, search and replace commands,
+// cell moves, typing, double clicks, row drags, undo and redo over random lists, and aborts as soon as the list's bookkeeping
 // disagrees with its rows, the cursor leaves the grid or the undo history leaves its bounds.
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,9 @@
 #include "editing/grid_state.h"
 #include "editing/grid_typing.h"
 #include "editing/row_commands.h"
+#include "editing/search_replace.h"
+#include "editing/sort_rows.h"
+#include "editing/state_commands.h"
 #include "model/document.h"
 
 namespace {
@@ -33,6 +36,32 @@ constexpr GridCommand kCommands[] = {
     InsertBlankRows,  MoveRowsUp,
     MoveRowsDown,     CopyToClipboard,
     SelectAllRows,    DoubleClickStateCell,
+    // The commands that need less than the whole set of arguments.
+    [](Document& d, RowClipboard&, GridState&, Prompter&) { return EnableRows(d); },
+    [](Document& d, RowClipboard&, GridState&, Prompter&) { return DisableRows(d); },
+    [](Document& d, RowClipboard&, GridState&, Prompter&) { return ReverseRows(d); },
+    [](Document& d, RowClipboard&, GridState&, Prompter&) { return CodesToUpperCase(d); },
+    [](Document& d, RowClipboard&, GridState&, Prompter&) { return CodesToLowerCase(d); },
+    [](Document& d, RowClipboard&, GridState&, Prompter&) { return EnableAllRows(d); },
+    [](Document& d, RowClipboard&, GridState&, Prompter&) { return DisableAllRows(d); },
+    [](Document& d, RowClipboard&, GridState&, Prompter&) { return ReverseAllRows(d); },
+    [](Document& d, RowClipboard&, GridState&, Prompter&) { return AllCodesToUpperCase(d); },
+    [](Document& d, RowClipboard&, GridState&, Prompter&) { return AllCodesToLowerCase(d); },
+    [](Document& d, RowClipboard&, GridState&, Prompter&) {
+      return SortRows(d, SortDirection::kUp);
+    },
+    [](Document& d, RowClipboard&, GridState&, Prompter&) {
+      return SortRows(d, SortDirection::kDown);
+    },
+    [](Document& d, RowClipboard&, GridState& s, Prompter&) {
+      return SortAllRows(d, s, SortDirection::kUp);
+    },
+    [](Document& d, RowClipboard&, GridState& s, Prompter&) {
+      return SortAllRows(d, s, SortDirection::kDown);
+    },
+    [](Document& d, RowClipboard&, GridState& s, Prompter& p) { return Search(d, s, p); },
+    [](Document& d, RowClipboard&, GridState& s, Prompter& p) { return Replace(d, s, p); },
+    [](Document& d, RowClipboard&, GridState& s, Prompter& p) { return ReplaceAll(d, s, p); },
 };
 constexpr int kCommandCount = static_cast<int>(sizeof(kCommands) / sizeof(kCommands[0]));
 
@@ -92,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GridState state;
   QuietPrompter prompter;
   while (!in.empty()) {
-    const int op = in.Next() % (kCommandCount + 9);
+    const int op = in.Next() % (kCommandCount + 10);
     if (op < kCommandCount) {
       kCommands[op](doc, clipboard, state, prompter);
     } else if (op == kCommandCount) {
@@ -117,6 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (op == kCommandCount + 7) {
       const int start = in.Row();
       DropRowBlock(doc, start, in.Row() - 1);
+    } else if (op == kCommandCount + 8) {
+      // The toolbar's two boxes and the search scope.
+      state.search_text = in.Text();
+      state.replace_text = in.Text();
+      state.search_scope = static_cast<SearchScope>(in.Next() % 3);
     } else {
       RecordUndoStep(doc);
     }

@@ -1,5 +1,7 @@
 #include "editing/current_cell.h"
 
+#include <algorithm>
+
 namespace morvane {
 
 bool MoveCurrentCell(Document& doc, int row, int column) {
@@ -21,6 +23,12 @@ bool SelectRows(Document& doc, GridState& state, int top, int bottom) {
   doc.cursor.top = top;
   doc.cursor.bottom = bottom;
   return true;
+}
+
+void SelectWholeList(Document& doc) {
+  doc.cursor.row = 1;
+  doc.cursor.top = 1;
+  doc.cursor.bottom = std::max(doc.list.last_used_row(), 1);
 }
 
 }  // namespace morvane

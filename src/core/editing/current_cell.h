@@ -19,4 +19,8 @@ bool MoveCurrentCell(Document& doc, int row, int column);
 /// 1 <= top <= bottom <= 100; anything else changes nothing and answers false.
 bool SelectRows(Document& doc, GridState& state, int top, int bottom);
 
+/// Selects rows 1 to the last used row (row 1 alone on an empty list) with the current cell
+/// on row 1, as Select all does; records nothing.
+void SelectWholeList(Document& doc);
+
 }  // namespace morvane

@@ -238,10 +238,7 @@ void DropRowBlock(Document& doc, int start_row, int drop_row) {
 
 GridCommandResult SelectAllRows(Document& doc, RowClipboard& /*clipboard*/, GridState& state,
                                 Prompter& /*prompter*/) {
-  if (state.edit_mode) return {};
-  doc.cursor.row = 1;
-  doc.cursor.top = 1;
-  doc.cursor.bottom = std::max(doc.list.last_used_row(), 1);
+  if (!state.edit_mode) SelectWholeList(doc);
   return {};
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "editing/current_cell.h"
+
 namespace morvane {
 
 namespace {
@@ -19,13 +21,8 @@ std::string& Cell(CheatList& list, int r, int column) {
 // Makes row r the current row as a click on it would: a pending change (a replacement made
 // before) is recorded first, the column stays, the selection becomes row r, and the row and
 // type labels are rewritten. Nothing happens when r already is the current row.
-// It stands in for the grid's shared move of the current cell.
 void MakeCurrentRow(Document& doc, int r, StatusLabelSet& labels) {
-  if (doc.cursor.row == r) return;
-  RecordUndoStep(doc);
-  doc.cursor.row = r;
-  doc.cursor.top = r;
-  doc.cursor.bottom = r;
+  if (!MoveCurrentCell(doc, r, doc.cursor.column)) return;
   labels.row = true;
   labels.code_type = true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/hex.h"
+#include "editing/current_cell.h"
 #include "model/classify.h"
 
 namespace morvane {
@@ -83,11 +84,7 @@ GridCommandResult SortRows(Document& doc, SortDirection direction) {
 GridCommandResult SortAllRows(Document& doc, const GridState& state, SortDirection direction) {
   const GridCursor remembered = doc.cursor;
   // Select all; while a cell is edited it does nothing and the current selection is sorted.
-  if (!state.edit_mode) {
-    doc.cursor.top = 1;
-    doc.cursor.bottom = std::max(doc.list.last_used_row(), 1);
-    doc.cursor.row = 1;
-  }
+  if (!state.edit_mode) SelectWholeList(doc);
   GridCommandResult result = SortRows(doc, direction);
   // The selection comes back; setting it puts the current cell on its top row, which records
   // nothing.
