@@ -12,9 +12,12 @@ namespace morvane {
 /// three texts empty); free rows may lie between entries.
 using ImportedRows = std::vector<CheatRow>;
 
-/// Replaces the document's list with `rows` as a load does: clears the document, places each
-/// entry at its own row (free rows stay free, so the code count is the number of entries and
-/// the last used row the highest entry), takes the saved copy and seeds the undo history.
+/// Makes `rows` the content of `list`: each entry at its own row, every other row free, so
+/// the code count is the number of entries and the last used row the highest entry.
+void PlaceImportedRows(CheatList& list, const ImportedRows& rows);
+
+/// Replaces the document's list with `rows` as a load does: clears the document, places the
+/// rows as PlaceImportedRows does, takes the saved copy and seeds the undo history.
 /// The caller sets the file name.
 void LoadImportedRows(Document& doc, const ImportedRows& rows);
 
