@@ -65,8 +65,7 @@ bool ReadQuoted(const std::vector<std::string_view>& lines, std::size_t& line, s
 
 // The first `limit` records of the file, starting each at a line; a record ends at the end
 // of the line its last field ends on.
-std::vector<CsvRecord> ReadRecords(const std::vector<std::string_view>& lines,
-                                   std::size_t limit) {
+std::vector<CsvRecord> ReadRecords(const std::vector<std::string_view>& lines, std::size_t limit) {
   std::vector<CsvRecord> records;
   for (std::size_t k = 0; k < lines.size() && records.size() < limit; ++k) {
     CsvRecord& record = records.emplace_back();

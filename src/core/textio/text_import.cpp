@@ -33,8 +33,8 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
 // blank that separates a comment, made of bytes a code may hold.
 bool HasCodeColumn(std::string_view line, std::size_t start) {
   const std::string column = ToUpperAscii(MidText(line, start, kCodeColumnWidth));
-  const bool fits = column.size() == kCodeColumnWidth ? column.back() == ' '
-                                                      : column.size() >= kShortestCode;
+  const bool fits =
+      column.size() == kCodeColumnWidth ? column.back() == ' ' : column.size() >= kShortestCode;
   return fits && IsImportCodeText(TrimTrailingBlanks(column));
 }
 

@@ -26,9 +26,9 @@ Document Loaded(const std::optional<ImportedRows>& rows) {
 }
 
 TEST(RoundTrip, TextKeepsEntriesAndPacksBlankRows) {
-  const CheatList list = ListOf({"E|02000000:ff|HP", "", "D|03000000:12345678|x,y \"q\"",
-                                 "E|0200000012345678|", "E|02000000 00ff|  spaced  ",
-                                 "D|02000000:xy|"});
+  const CheatList list =
+      ListOf({"E|02000000:ff|HP", "", "D|03000000:12345678|x,y \"q\"", "E|0200000012345678|",
+              "E|02000000 00ff|  spaced  ", "D|02000000:xy|"});
   const Document doc = Loaded(ParseCheatText(ExportCheatText(list, {})));
   EXPECT_EQ(Pictures(doc.list),
             (std::vector<std::string>{"E|02000000:ff|HP", "D|03000000:12345678|x,y \"q\"",
@@ -37,10 +37,10 @@ TEST(RoundTrip, TextKeepsEntriesAndPacksBlankRows) {
 }
 
 TEST(RoundTrip, CsvKeepsEveryRowAndText) {
-  const CheatList list = ListOf(
-      {"E|02000000:ff|HP", "", "", "D|03000000:12345678|a, b and \"c\"",
-       "E|a very long code text, 30 bytes|", "E||comment only", "D|02000000:01|two\r\nlines",
-       "E|0200000012345678XY|lone\rCR,", "", "E|02000000:02|\"quoted\""});
+  const CheatList list =
+      ListOf({"E|02000000:ff|HP", "", "", "D|03000000:12345678|a, b and \"c\"",
+              "E|a very long code text, 30 bytes|", "E||comment only", "D|02000000:01|two\r\nlines",
+              "E|0200000012345678XY|lone\rCR,", "", "E|02000000:02|\"quoted\""});
   const Document doc = Loaded(ParseCheatCsv(ExportCheatCsv(list, {})));
   EXPECT_TRUE(doc.list.SameTexts(list));
   EXPECT_EQ(doc.list.code_count(), list.code_count());

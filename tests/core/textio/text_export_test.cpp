@@ -25,13 +25,16 @@ TEST(TextExport, LayoutsUnderEachSetOfOptions) {
       {{true, true, true},
        "E 02000000:ff       HP\r\nD 03000000:01       \r\n",
        "E,02000000:ff,HP\r\n\r\nD,03000000:01,\r\n"},
-      {{true, true, false}, "E 02000000:ff\r\nD 03000000:01\r\n",
+      {{true, true, false},
+       "E 02000000:ff\r\nD 03000000:01\r\n",
        "E,02000000:ff\r\n\r\nD,03000000:01\r\n"},
       {{true, false, true}, "E HP\r\nD \r\n", "E,HP\r\n\r\nD,\r\n"},
-      {{false, true, true}, "02000000:ff       HP\r\n03000000:01       \r\n",
+      {{false, true, true},
+       "02000000:ff       HP\r\n03000000:01       \r\n",
        "02000000:ff,HP\r\n\r\n03000000:01,\r\n"},
       {{true, false, false}, "E\r\nD\r\n", "E\r\n\r\nD\r\n"},
-      {{false, true, false}, "02000000:ff\r\n03000000:01\r\n",
+      {{false, true, false},
+       "02000000:ff\r\n03000000:01\r\n",
        "02000000:ff\r\n\r\n03000000:01\r\n"},
       {{false, false, true}, "HP\r\n\r\n", "HP\r\n\r\n\r\n"},
   };
@@ -43,8 +46,8 @@ TEST(TextExport, LayoutsUnderEachSetOfOptions) {
 }
 
 TEST(TextExport, CodesOf17BytesGetOneBlankAndLongerOnesNone) {
-  const CheatList list = ListOf({"E|02000000:12345678|a", "D|0200000012345678XY|b",
-                                 "E|02000000:12345678 long code|c"});
+  const CheatList list = ListOf(
+      {"E|02000000:12345678|a", "D|0200000012345678XY|b", "E|02000000:12345678 long code|c"});
   EXPECT_EQ(ExportCheatText(list, {}),
             "E 02000000:12345678 a\r\n"
             "D 0200000012345678XYb\r\n"
