@@ -7,6 +7,7 @@
 
 #include "base/prompter.h"
 #include "app/session.h"
+#include "textio/output_messages.h"
 
 namespace morvane {
 
@@ -21,12 +22,6 @@ inline constexpr std::string_view kFileMissingMessage = "ファイルが存在�
 /// Filter of the open and save dialogs of cheat lists.
 inline constexpr std::string_view kCltDialogFilter =
     "VBA用チートリスト (*.clt)|*.clt|すべてのファイル (*.*)|*.*";
-/// Save of a .txt/.text name with every text output option off.
-inline constexpr std::string_view kTextOutputOffMessage =
-    "設定でいずれかの表示を有効にしてください";
-/// Save of a .csv name with every text output option off.
-inline constexpr std::string_view kCsvOutputOffMessage =
-    "「設定」→「テキスト出力」からいずれかの表示を有効にしてください";
 
 /// AskToSave: when the list is modified asks kModifiedQuestion; Yes runs Save As.
 /// True to go on (not modified, No, or Save As wrote a file); false to abandon the command.

@@ -1,0 +1,183 @@
+#include "textio/csv_import.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/ascii.h"
+#include "textio/import_lines.h"
+
+namespace morvane {
+
+namespace {
+
+// Fields beyond the third are counted but not kept.
+constexpr std::size_t kKeptFields = 3;
+
+struct CsvRecord {
+  std::array<std::string, kKeptFields> fields;
+  std::size_t count = 0;  ///< every field of the record, also those not kept
+
+  // The field at `position`; a record that does not reach it has it empty.
+  const std::string& Field(std::size_t position) const { return fields[position]; }
+  void Add(std::string field) {
+    if (count < kKeptFields) fields[count] = std::move(field);
+    ++count;
+  }
+};
+
+// The file's lines as the importers see them: each line followed by CR LF.
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Reads the quoted field whose opening quote is lines[line][quote] up to its closing quote,
+// which may lie on a later line. On success `field` holds the text between the quotes,
+// `line` and `after` point just past the closing quote. False when no closing quote follows
+// in the rest of the file.
+bool ReadQuoted(const std::vector<std::string_view>& lines, std::size_t& line, std::size_t quote,
+                std::string& field, std::size_t& after) {
+  std::string text;
+  std::size_t k = line;
+  std::size_t from = quote + 1;
+  while (true) {
+    const std::string_view current = lines[k];
+    const std::size_t q = current.find('"', from);
+    if (q == std::string_view::npos) {
+      text += current.substr(from);
+      text += kLineEnd;
+      if (++k == lines.size()) return false;
+      from = 0;
+      continue;
+    }
+    text += current.substr(from, q - from);
+    if (q + 1 < current.size() && current[q + 1] == '"') {
+      text += '"';
+      from = q + 2;
+      continue;
+    }
+    line = k;
+    after = q + 1;
+    field = std::move(text);
+    return true;
+  }
+}
+
+// The first `limit` records of the file, starting each at a line; a record ends at the end
+// of the line its last field ends on.
+std::vector<CsvRecord> ReadRecords(const std::vector<std::string_view>& lines, std::size_t limit) {
+  std::vector<CsvRecord> records;
+  for (std::size_t k = 0; k < lines.size() && records.size() < limit; ++k) {
+    CsvRecord& record = records.emplace_back();
+    std::size_t pos = 0;
+    while (pos < lines[k].size()) {
+      std::string field;
+      std::size_t after = 0;
+      std::size_t stop = 0;  // the comma that ends the field, or the end of its line
+      if (lines[k][pos] == '"' && ReadQuoted(lines, k, pos, field, after)) {
+        stop = std::min(lines[k].find(',', after), lines[k].size());
+        field += lines[k].substr(after, stop - after);
+      } else if (lines[k][pos] == '"') {
+        // An unclosed quote is no quoting: the field is the rest of the line, commas included.
+        stop = lines[k].size();
+        field = lines[k].substr(pos);
+      } else {
+        stop = std::min(lines[k].find(',', pos), lines[k].size());
+        field = lines[k].substr(pos, stop - pos);
+      }
+      record.Add(std::move(field));
+      // A comma as the line's last byte ends the last field without opening another.
+      pos = stop + 1;
+    }
+  }
+  return records;
+}
+
+enum class Column { kMark = 0, kCode = 1, kComment = 2 };
+
+bool IsMarkLetter(std::string_view field) {
+  return field.size() == 1 && (ToUpperAscii(field[0]) == 'E' || ToUpperAscii(field[0]) == 'D');
+}
+
+// The column a field position holds, judged from that field of every record.
+Column RoleOf(const std::vector<CsvRecord>& records, std::size_t position) {
+  const auto field = [&](const CsvRecord& record) -> std::string_view {
+    return record.Field(position);
+  };
+  const bool marks_only = std::all_of(records.begin(), records.end(), [&](const CsvRecord& r) {
+    return field(r).empty() || IsMarkLetter(field(r));
+  });
+  const bool some_mark = std::any_of(records.begin(), records.end(),
+                                     [&](const CsvRecord& r) { return IsMarkLetter(field(r)); });
+  if (marks_only && some_mark) return Column::kMark;
+
+  // Only fields of a code's length are judged; the rest may hold anything.
+  bool some_code = false;
+  bool all_codes = true;
+  for (const CsvRecord& record : records) {
+    const std::size_t size = field(record).size();
+    if (size != 11 && size != 13 && size != 16 && size != 17) continue;
+    some_code = true;
+    all_codes = all_codes && IsImportCodeText(field(record));
+  }
+  return some_code && all_codes ? Column::kCode : Column::kComment;
+}
+
+// The mark of a record's row: its letter as a state mark, or enabled when the letter is
+// missing but the record holds some other text; empty for a free row.
+std::string MarkOf(const CsvRecord& record, std::size_t position) {
+  const std::string& letter = record.Field(position);
+  if (!letter.empty()) {
+    return std::string(ToUpperAscii(letter[0]) == 'E' ? kMarkEnabled : kMarkDisabled);
+  }
+  for (std::size_t p = 0; p < kKeptFields; ++p) {
+    if (p != position && !record.Field(p).empty()) return std::string(kMarkEnabled);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<ImportedRows> ParseCheatCsv(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  // A quoted field may run on past the last record taken, so every line is read.
+  const std::vector<CsvRecord> records =
+      ReadRecords(TakeLines(bytes, std::string_view::npos), kImportLineLimit);
+
+  std::size_t widest = 0;
+  for (const CsvRecord& record : records) widest = std::max(widest, record.count);
+  const std::size_t positions = std::min(widest, kKeptFields);
+  std::array<Column, kKeptFields> roles{Column::kComment, Column::kComment, Column::kComment};
+  for (std::size_t p = 0; p < positions; ++p) roles[p] = RoleOf(records, p);
+  // A column is taken by its first position only; later ones fall back to comment.
+  for (std::size_t p = 0; p < positions; ++p) {
+    for (std::size_t later = p + 1; later < positions; ++later) {
+      if (roles[later] == roles[p]) roles[later] = Column::kComment;
+    }
+  }
+
+  ImportedRows rows(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const CsvRecord& record = records[i];
+    CheatRow& row = rows[i];
+    // In position order, so that of two comment positions the later one is what stays.
+    for (std::size_t p = 0; p < positions; ++p) {
+      switch (roles[p]) {
+        case Column::kMark:
+          row.mark = MarkOf(record, p);
+          break;
+        case Column::kCode:
+          row.code = record.Field(p);
+          break;
+        case Column::kComment:
+          row.comment = record.Field(p);
+          break;
+      }
+    }
+    // A record without a mark leaves its row free, and a free row holds no text.
+    if (row.mark.empty()) row = CheatRow{};
+  }
+  return rows;
+}
+
+}  // namespace morvane

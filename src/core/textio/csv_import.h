@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "textio/imported_rows.h"
+
+namespace morvane {
+
+/// Reads a CSV list (the whole file's bytes). Each record (at most 100) gives a row; the
+/// first three fields of a record are kept, and looking at all records each field position
+/// becomes the mark, code or comment column. A row is an entry when its mark field reads
+/// E or D (either case), or is empty while another field of the record is not; otherwise it
+/// is free, and the texts of a record without a mark are not kept, as a free row holds none.
+///
+/// A field beginning with a double quote runs to its closing quote (a doubled quote stands
+/// for one, a line break inside reads as CR LF) and the bytes after that quote up to the next
+/// comma are added; with no closing quote in the rest of the file the field is the rest of
+/// its line as it stands. Empty when the file is empty (the import is refused).
+std::optional<ImportedRows> ParseCheatCsv(std::string_view bytes);
+
+}  // namespace morvane

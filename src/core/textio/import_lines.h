@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace morvane {
+
+// What the text and CSV importers share: how a file is cut into lines, and which bytes a
+// code column may hold.
+
+/// The importers take at most this many lines (CSV: records) of a file; the rest is ignored.
+inline constexpr std::size_t kImportLineLimit = 100;
+
+/// The first `limit` lines of `bytes`: a line ends at LF, a CR right before the LF is
+/// dropped, a final line without a line end is still a line, and a file ending in a line
+/// end has no empty line after it. A CR anywhere else is an ordinary byte.
+std::vector<std::string_view> TakeLines(std::string_view bytes, std::size_t limit);
+
+/// `text` from byte `pos` (0-based), at most `count` bytes; empty when `pos` lies beyond it.
+std::string_view MidText(std::string_view text, std::size_t pos,
+                         std::size_t count = std::string_view::npos);
+
+/// True when every byte of `text`, upper-cased, may stand where it does in a code: a
+/// hexadecimal digit anywhere, a blank or ":" as the 9th byte, X, Y or Z after the 9th.
+bool IsImportCodeText(std::string_view text);
+
+}  // namespace morvane

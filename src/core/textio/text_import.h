@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "textio/imported_rows.h"
+
+namespace morvane {
+
+/// Reads a text list (the whole file's bytes). Looking at all lines taken (at most 100) it
+/// decides whether they carry "E "/"D " marks, a code column of 18 bytes and a comment; every
+/// line becomes an entry, enabled unless its mark says otherwise, empty lines included.
+/// Empty when the file is empty (the import is refused).
+std::optional<ImportedRows> ParseCheatText(std::string_view bytes);
+
+}  // namespace morvane
