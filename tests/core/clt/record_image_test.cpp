@@ -22,9 +22,11 @@ CltRecord SampleRecord() {
 }
 
 std::uint32_t U32At(const std::string& bytes, std::size_t at) {
-  return static_cast<std::uint8_t>(bytes[at]) | (static_cast<std::uint8_t>(bytes[at + 1]) << 8) |
-         (static_cast<std::uint8_t>(bytes[at + 2]) << 16) |
-         (static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3])) << 24);
+  std::uint32_t value = 0;
+  for (std::size_t i = 4; i-- > 0;) {
+    value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+  }
+  return value;
 }
 
 TEST(RecordImageTest, FieldsSitLittleEndianAtTheirOffsets) {
