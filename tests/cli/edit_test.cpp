@@ -115,6 +115,15 @@ TEST(EditCliTest, ReplaceAllTakesUtf8TextsIntoTheList) {
   EXPECT_EQ(j["rows"][1]["comment"], "MP");
 }
 
+TEST(EditCliTest, ABytewiseReplaceThatSplitsACharacterShowsReplacementCharacters) {
+  TempDir dir;
+  // 体 is 0x91 0xCC and ﾌ the single byte 0xCC: replacing it leaves 0x91 before a blank.
+  const std::string row = "E|02000000:01|" + Utf8ToCp932("体力");
+  const fs::path in = MakeList(dir, {row});
+  const nlohmann::json j = Parsed(Edit(in, {"replace-all ﾌ \" \""}));
+  EXPECT_EQ(j["rows"][0]["comment"], "\xEF\xBF\xBD 力");
+}
+
 TEST(EditCliTest, CopyTextFillsTheClipboardWithTheCheckedColumns) {
   TempDir dir;
   const fs::path in = MakeList(dir, kFourRows);
