@@ -42,6 +42,7 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   AddConvertCommand(app, context);
   AddCipherCommands(app, context);
   AddEnterCommand(app, context);
+  AddEditCommand(app, context);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -31,5 +31,8 @@ void AddCipherCommands(CLI::App& app, CliContext& context);
 /// enter [--combined] [--comment TEXT] [--row N] [--into FILE] [--18b] [--close-up] [OUT]:
 /// the code box entry over standard input; OUT saved as Save As does, else rows as JSON.
 void AddEnterCommand(CLI::App& app, CliContext& context);
+/// edit IN [OUT] [-e COMMAND]... [--json] [--18b] [--close-up]: grid commands run over a
+/// list as the editor runs them; OUT saved as Save As does, else the result as JSON.
+void AddEditCommand(CLI::App& app, CliContext& context);
 
 }  // namespace morvane::cli

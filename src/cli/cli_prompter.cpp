@@ -4,9 +4,14 @@
 
 namespace morvane::cli {
 
-void CliPrompter::Message(std::string_view text) { err_ << text << '\n'; }
+void CliPrompter::Message(std::string_view text) { Show(text); }
 
-void CliPrompter::ErrorBox(std::string_view text) { err_ << text << '\n'; }
+void CliPrompter::ErrorBox(std::string_view text) { Show(text); }
+
+void CliPrompter::Show(std::string_view text) {
+  err_ << text << '\n';
+  if (shown != nullptr) shown->emplace_back(text);
+}
 
 Answer CliPrompter::Ask(std::string_view text) {
   // Shown with its answer, so that a command that stops on a No says why.

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/prompter.h"
 
@@ -21,6 +22,8 @@ class CliPrompter : public Prompter {
   std::string no_hint;          ///< a line shown after a question answered No (how to answer Yes)
   std::optional<std::filesystem::path> open_file;  ///< the open dialog's choice; none: cancel
   std::optional<std::filesystem::path> save_file;  ///< the save dialog's choice; none: cancel
+  /// When set, every message and error box shown is also kept here (UTF-8), in order.
+  std::vector<std::string>* shown = nullptr;
 
   void Message(std::string_view text) override;
   Answer AskYesNo(std::string_view text) override;
@@ -34,6 +37,7 @@ class CliPrompter : public Prompter {
 
  private:
   Answer Ask(std::string_view text);
+  void Show(std::string_view text);
   std::ostream& err_;
 };
 

@@ -7,11 +7,12 @@
 
 namespace morvane::cli {
 
-/// One row as every subcommand that shows rows prints it: {"mark", "code", "comment"} in UTF-8.
-nlohmann::ordered_json RowJson(const CheatRow& row);
-/// The rows, in order, as a JSON array of RowJson.
+/// One row as every subcommand that shows rows prints it: {"mark", "code", "comment", "used"},
+/// the texts in UTF-8 exactly as the grid holds them and `used` the row's in-use flag.
+nlohmann::ordered_json RowJson(const CheatRow& row, bool used);
+/// The rows of a record image, in order, as a JSON array of RowJson: every one is in use.
 nlohmann::ordered_json RowsJson(const std::vector<CheatRow>& rows);
-/// Rows 1 to the last used row of a list (a free row shows as three empty texts).
+/// Rows 1 to the last used row of a list (a free row shows as three empty texts, not used).
 nlohmann::ordered_json RowsJson(const CheatList& list);
 
 }  // namespace morvane::cli

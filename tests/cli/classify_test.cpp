@@ -38,7 +38,8 @@ TEST(ClassifyCliTest, AnUnknownSubcommandIsNamed) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
               "usage: morvane-cli ... (see --help): unknown subcommand \"bogus\"; the subcommands "
-              "are classify, dump, convert, vba-to-gs, gs-to-vba, vba-to-ar3, ar3-to-vba, enter\n");
+              "are classify, dump, convert, vba-to-gs, gs-to-vba, vba-to-ar3, ar3-to-vba, enter, "
+              "edit\n");
   }
 }
 

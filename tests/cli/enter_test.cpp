@@ -47,15 +47,15 @@ TEST(EnterCliTest, PrintsTheRowsAsJsonWithoutOut) {
   EXPECT_EQ(divided.status, 0) << divided.err;
   EXPECT_EQ(divided.err, "");
   EXPECT_EQ(nlohmann::json::parse(divided.out), nlohmann::json::parse(R"({"rows": [
-              {"mark": " E ", "code": "02000000:12", "comment": "体力"},
-              {"mark": " E ", "code": "03000001:AB", "comment": "体力"}]})"));
+              {"mark": " E ", "code": "02000000:12", "comment": "体力", "used": true},
+              {"mark": " E ", "code": "03000001:AB", "comment": "体力", "used": true}]})"));
 
   const CliRun combined = Enter("最大HP\r\n02000000\t03E7\r\n", {"--combined", "--row", "3"});
   EXPECT_EQ(combined.status, 0) << combined.err;
   EXPECT_EQ(nlohmann::json::parse(combined.out), nlohmann::json::parse(R"({"rows": [
-              {"mark": "", "code": "", "comment": ""},
-              {"mark": "", "code": "", "comment": ""},
-              {"mark": " E ", "code": "02000000:03E7", "comment": "最大HP"}]})"));
+              {"mark": "", "code": "", "comment": "", "used": false},
+              {"mark": "", "code": "", "comment": "", "used": false},
+              {"mark": " E ", "code": "02000000:03E7", "comment": "最大HP", "used": true}]})"));
 }
 
 TEST(EnterCliTest, SaysThatCombinedEntryIgnoresComment) {

@@ -75,7 +75,8 @@ TEST(DumpCliTest, PrintsHeaderRecordsAndRows) {
   // The emulator's form of the AR v3 code has no blank; the rows show it as typed.
   EXPECT_EQ(j["records"][1]["code"], "E51E97C3 7858E4EB");
   EXPECT_EQ(j["rows"][1],
-            (nlohmann::json{{"mark", " D "}, {"code", "E51E97C3 7858E4EB"}, {"comment", "ar3"}}));
+            (nlohmann::json{
+                {"mark", " D "}, {"code", "E51E97C3 7858E4EB"}, {"comment", "ar3"}, {"used", true}}));
 
   run = RunWith({"dump", (dir / "list.clt").string(), "--all"});
   EXPECT_EQ(nlohmann::json::parse(run.out)["records"].size(), 100u);
