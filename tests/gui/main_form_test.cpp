@@ -578,6 +578,27 @@ TEST_F(MainFormTest, CutAndPasteFromTheMenusMoveRowsAndUndoTakesEachBack) {
   EXPECT_EQ(LabelText(*form, "TotalCodeCountLabel"), QStringLiteral("003"));
 }
 
+TEST_F(MainFormTest, MovesFromTheToolbarAndShortcutFollowWithTheSelectionAndRecordNothing) {
+  TempDir files;
+  const auto path = WriteList(
+      files, "list.clt",
+      {{" E ", "02000000:01", "A"}, {" E ", "02000001:02", "B"}, {" E ", "02000002:03", "C"}});
+  auto form = Start({path.string()});
+  ShowActive(*form);
+  auto* grid = Find<CheatGrid>(*form, "CheatGrid");
+  const std::vector<QString> loaded = GridRows(*grid, 3);
+  grid->MoveTo(3, 1, 3, 3);
+  Trigger(*form, "ToolMoveUpButton");
+  QTest::keyClick(grid, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(GridRows(*grid, 3), (std::vector<QString>{"E|02000002:03|C", "E|02000000:01|A",
+                                                      "E|02000001:02|B"}));
+  EXPECT_EQ(grid->CurrentRow(), 1);
+  EXPECT_EQ(grid->SelectedRows(), std::make_pair(1, 1));
+  // Neither move was a step of its own: following them with the grid records nothing.
+  Trigger(*form, "ToolUndoButton");
+  EXPECT_EQ(GridRows(*grid, 3), loaded);
+}
+
 TEST_F(MainFormTest, SearchReadsTheToolbarBoxAndTheScopeItems) {
   TempDir files;
   const auto path = WriteList(files, "list.clt",
