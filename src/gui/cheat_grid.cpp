@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -156,6 +157,17 @@ void CheatGrid::contextMenuEvent(QContextMenuEvent* event) {
   emit PopupRequested(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                                   : QCursor::pos());
   event->accept();
+}
+
+void CheatGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && index.isValid() && index.column() == 0) {
+    // The first click of the pair has already made the row the current one and selected it.
+    emit StateCellDoubleClicked();
+    event->accept();
+    return;
+  }
+  QTableView::mouseDoubleClickEvent(event);
 }
 
 }  // namespace morvane::gui

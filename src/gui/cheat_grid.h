@@ -74,11 +74,14 @@ class CheatGrid : public QTableView {
   void PopupRequested(const QPoint& global_pos);
   /// A key was released over the grid (the status labels follow the current cell).
   void KeyReleased();
+  /// The state column was double-clicked on a row (the row is already the current one).
+  void StateCellDoubleClicked();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   CheatGridDelegate* delegate_;

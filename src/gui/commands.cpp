@@ -126,72 +126,95 @@ const auto kCommands = std::to_array<Command>({
         .Run(&F::popRepeatClick)
         .Tool("ToolRepeatButton", ToolGlyph::kRedo, "やり直し"),
     Separator(),
-    Cmd("mnuCut", "切り取り(&X)").Popup("切り取り(&X)").Keys("Ctrl+Alt+X"),
-    Cmd("mnuCopy", "コピー(&C)").Popup("コピー(&C)").Keys("Ctrl+Alt+C"),
-    Cmd("mnuPaste", "貼り付け(&V)").Popup("貼り付け(&P)").Keys("Ctrl+Alt+V"),
-    Cmd("mnuDelete", "削除(&D)").Popup("削除(&D)").Keys("Ctrl+Del"),
+    Cmd("mnuCut", "切り取り(&X)").Popup("切り取り(&X)").Keys("Ctrl+Alt+X").Run(&F::popCutClick),
+    Cmd("mnuCopy", "コピー(&C)").Popup("コピー(&C)").Keys("Ctrl+Alt+C").Run(&F::popCopyClick),
+    Cmd("mnuPaste", "貼り付け(&V)").Popup("貼り付け(&P)").Keys("Ctrl+Alt+V").Run(&F::popPasteClick),
+    Cmd("mnuDelete", "削除(&D)").Popup("削除(&D)").Keys("Ctrl+Del").Run(&F::popDeleteClick),
     Separator(),
-    Cmd("mnuAllCut", "全て切り取り"),
-    Cmd("mnuAllCopy", "全てコピー"),
-    Cmd("mnuAllDelete", "全て削除"),
+    Cmd("mnuAllCut", "全て切り取り").Run(&F::mnuAllCutClick),
+    Cmd("mnuAllCopy", "全てコピー").Run(&F::mnuAllCopyClick),
+    Cmd("mnuAllDelete", "全て削除").Run(&F::mnuAllDeleteClick),
     Separator(),
     Cmd("mnuSpaceColumnDelete", "入力欄が空白の列を削除(&K)")
         .Popup("入力欄が空白の列を削除(&K)")
         .Keys("Ctrl+Alt+K")
+        .Run(&F::popSpaceColumnDeleteClick)
         .Hidden(),
-    Cmd("mnuSpacePlug", "空白の列を詰める(&P)").Popup("空白の列を詰める(&P)").Keys("Ctrl+Alt+P"),
+    Cmd("mnuSpacePlug", "空白の列を詰める(&P)")
+        .Popup("空白の列を詰める(&P)")
+        .Keys("Ctrl+Alt+P")
+        .Run(&F::popSpacePlugClick),
     Cmd("mnuCutAndPlug", "列を切り取り詰める(&T)")
         .Popup("切り取り列を詰める(&T)")
-        .Keys("Ctrl+Alt+T"),
+        .Keys("Ctrl+Alt+T")
+        .Run(&F::popCutAndPlugClick),
     Cmd("mnuDeleteAndPlug", "列を削除し詰める(&S)")
         .Popup("削除し列を詰める(&S)")
-        .Keys("Ctrl+Alt+S"),
+        .Keys("Ctrl+Alt+S")
+        .Run(&F::popDeleteAndPlugClick),
     Cmd("mnuAllSpacePlug", "空白の列を全て詰める").Run(&F::mnuAllSpacePlugClick),
-    Cmd("mnuSpaceInsert", "空白の列を挿入(&I)").Popup("空白の列を挿入(&I)").Keys("Ctrl+Alt+I"),
+    Cmd("mnuSpaceInsert", "空白の列を挿入(&I)")
+        .Popup("空白の列を挿入(&I)")
+        .Keys("Ctrl+Alt+I")
+        .Run(&F::popSpaceInsertClick),
     Separator(),
     Cmd("mnuMoveUp", "上に移動")
         .Popup("上に移動(&U)")
         .Keys("Ctrl+U")
+        .Run(&F::popMoveUpClick)
         .Tool("ToolMoveUpButton", ToolGlyph::kMoveUp, "上に移動", true),
     Cmd("mnuMoveDown", "下に移動")
         .Popup("下に移動(&D)")
         .Keys("Ctrl+D")
+        .Run(&F::popMoveDownClick)
         .Tool("ToolMoveDownButton", ToolGlyph::kMoveDown, "下に移動"),
     Separator(),
-    Cmd("mnuOn", "有効(&E)").Popup("有効(&E)").Keys("Ctrl+Alt+E"),
-    Cmd("mnuOff", "無効(&D)").Popup("無効(&N)").Keys("Ctrl+Alt+D"),
-    Cmd("mnuReverse", "反転(&R)").Popup("反転(&R)").Keys("Ctrl+Alt+R"),
-    Cmd("mnuAllOn", "全て有効").Hidden(),
-    Cmd("mnuAllOff", "全て無効").Hidden(),
-    Cmd("mnuAllReverse", "全て反転").Hidden(),
+    Cmd("mnuOn", "有効(&E)").Popup("有効(&E)").Keys("Ctrl+Alt+E").Run(&F::popOnClick),
+    Cmd("mnuOff", "無効(&D)").Popup("無効(&N)").Keys("Ctrl+Alt+D").Run(&F::popOffClick),
+    Cmd("mnuReverse", "反転(&R)").Popup("反転(&R)").Keys("Ctrl+Alt+R").Run(&F::popReverseClick),
+    Cmd("mnuAllOn", "全て有効").Run(&F::mnuAllOnClick).Hidden(),
+    Cmd("mnuAllOff", "全て無効").Run(&F::mnuAllOffClick).Hidden(),
+    Cmd("mnuAllReverse", "全て反転").Run(&F::mnuAllReverseClick).Hidden(),
     Separator(),
     Cmd("mnuCheatCodeUpperCase", "チートコードを大文字に変換(&U)")
         .Popup("チートコードを大文字に変換(&B)")
-        .Keys("Ctrl+Alt+U"),
+        .Keys("Ctrl+Alt+U")
+        .Run(&F::popCheatCodeUpperCaseClick),
     Cmd("mnuCheatCodeLowerCase", "チートコードを小文字に変換(&L)")
         .Popup("チートコードを小文字に変換(&L)")
-        .Keys("Ctrl+Alt+L"),
-    Cmd("mnuAllCheatCodeUpperCase", "全てのチートコードを大文字に変換").Hidden(),
-    Cmd("mnuAllCheatCodeLowerCase", "全てのチートコードを小文字に変換").Hidden(),
+        .Keys("Ctrl+Alt+L")
+        .Run(&F::popCheatCodeLowerCaseClick),
+    Cmd("mnuAllCheatCodeUpperCase", "全てのチートコードを大文字に変換")
+        .Run(&F::mnuAllCheatCodeUpperCaseClick)
+        .Hidden(),
+    Cmd("mnuAllCheatCodeLowerCase", "全てのチートコードを小文字に変換")
+        .Run(&F::mnuAllCheatCodeLowerCaseClick)
+        .Hidden(),
     Separator(),
     Cmd("mnuCopyToClipboard", "クリップボードにコピー(&B)")
         .Popup("クリップボードにコピー(&B)")
-        .Keys("Ctrl+Alt+B"),
-    Cmd("mnuAllSelect", "全て選択(&A)").Popup("全て選択(&A)").Keys("Ctrl+Alt+A"),
+        .Keys("Ctrl+Alt+B")
+        .Run(&F::popCopyToClipboardClick),
+    Cmd("mnuAllSelect", "全て選択(&A)")
+        .Popup("全て選択(&A)")
+        .Keys("Ctrl+Alt+A")
+        .Run(&F::popAllSelectClick),
     End(),
     Separator(),
-    Cmd("mnuUpSort", "選択範囲を昇順ソート(&U)"),
-    Cmd("mnuDownSort", "選択範囲を降順ソート(&D)"),
-    Cmd("mnuAllUpSort", "全て昇順ソート(&T)"),
-    Cmd("mnuAllDownSort", "全て降順ソート(&B)"),
+    Cmd("mnuUpSort", "選択範囲を昇順ソート(&U)").Run(&F::mnuUpSortClick),
+    Cmd("mnuDownSort", "選択範囲を降順ソート(&D)").Run(&F::mnuDownSortClick),
+    Cmd("mnuAllUpSort", "全て昇順ソート(&T)").Run(&F::mnuAllUpSortClick),
+    Cmd("mnuAllDownSort", "全て降順ソート(&B)").Run(&F::mnuAllDownSortClick),
     Separator(),
     Cmd("mnuFind", "検索(&F)")
         .Keys("Ctrl+F")
+        .Run(&F::mnuSearchClick)
         .Tool("ToolSearchButton", ToolGlyph::kSearch, "検索", true),
     Cmd("mnuReplace", "置換(&I)")
         .Keys("Ctrl+I")
+        .Run(&F::mnuReplaceClick)
         .Tool("ToolReplaceButton", ToolGlyph::kReplace, "置換"),
-    Cmd("mnuAllReplace", "全て置換(&A)"),
+    Cmd("mnuAllReplace", "全て置換(&A)").Run(&F::mnuAllReplaceClick),
 
     // 設定
     Menu("mnuSetting", "設定(&C)"),

@@ -38,7 +38,12 @@ TMainForm::TMainForm(StartOptions options, Prompter* prompter, QWidget* parent)
     own_prompter_ = std::make_unique<QtPrompter>(this);
     prompter = own_prompter_.get();
   }
-  prompter_ = prompter;
+  // The grid is repainted from the document before each box: the model hears of the
+  // changes a command has made so far.
+  refreshing_prompter_ = std::make_unique<ViewRefreshingPrompter>(*prompter, [this] {
+    if (model_ != nullptr) model_->RefreshAll();
+  });
+  prompter_ = refreshing_prompter_.get();
   // Fixed single border: title, system menu, minimise and close; no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -131,7 +136,10 @@ void TMainForm::ShowDocument() {
   const auto [top, bottom] = grid_->SelectedRows();
   if (cursor.row != grid_->CurrentRow() || cursor.column != grid_->CurrentColumn() ||
       cursor.top != top || cursor.bottom != bottom) {
+    // The command made its own recordings; following it with the view records nothing.
+    syncing_view_ = true;
     grid_->MoveTo(cursor.row, cursor.column, cursor.top, cursor.bottom);
+    syncing_view_ = false;
   }
   grid_->RefreshEditor();
   RefreshStatusLabels();
@@ -163,6 +171,7 @@ void TMainForm::RefreshRecentMenus() {
 }
 
 void TMainForm::CheatGridSelectCell() {
+  if (syncing_view_) return;
   // Whatever was typed since the last step becomes a step of its own before the cell moves.
   RecordUndoStep(session_.doc);
 }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/config_files.h"
 #include "app/session.h"
 #include "base/prompter.h"
+#include "editing/grid_state.h"
 
 class QAction;
 class QButtonGroup;
@@ -67,6 +69,42 @@ class TMainForm : public QMainWindow {
   void popUndoClick();
   void popRepeatClick();
   void mnuAllSpacePlugClick();
+  // Grid commands: rows and clipboards (main_form_grid.cpp).
+  void popCopyClick();
+  void popCutClick();
+  void popPasteClick();
+  void popDeleteClick();
+  void mnuAllCopyClick();
+  void mnuAllCutClick();
+  void mnuAllDeleteClick();
+  void popSpaceColumnDeleteClick();
+  void popSpacePlugClick();
+  void popCutAndPlugClick();
+  void popDeleteAndPlugClick();
+  void popSpaceInsertClick();
+  void popMoveUpClick();
+  void popMoveDownClick();
+  void popCopyToClipboardClick();
+  void popAllSelectClick();
+  // Grid commands: state, case and sort.
+  void popOnClick();
+  void popOffClick();
+  void popReverseClick();
+  void mnuAllOnClick();
+  void mnuAllOffClick();
+  void mnuAllReverseClick();
+  void popCheatCodeUpperCaseClick();
+  void popCheatCodeLowerCaseClick();
+  void mnuAllCheatCodeUpperCaseClick();
+  void mnuAllCheatCodeLowerCaseClick();
+  void mnuUpSortClick();
+  void mnuDownSortClick();
+  void mnuAllUpSortClick();
+  void mnuAllDownSortClick();
+  // Grid commands: search and replace.
+  void mnuSearchClick();
+  void mnuReplaceClick();
+  void mnuAllReplaceClick();
   // Entry area.
   void CheatInputButtonClick();
   void CodeInputButtonClick();
@@ -124,13 +162,37 @@ class TMainForm : public QMainWindow {
   void ApplyRowHeight();
   void ApplyEntryModeButtons();
 
+  // Grid commands (main_form_grid.cpp). A grid command as the handlers run it: over the
+  // document, the row clipboard, the grid state and the prompter.
+  using GridCommand = GridCommandResult (*)(Document&, RowClipboard&, GridState&, Prompter&);
+  // Reads the view and the widgets into the document's cursor and grid_state_, runs
+  // `command`, shows the document and puts any clipboard text on the system clipboard.
+  void RunGridCommand(GridCommand command);
+  // The same for a command with a signature of its own.
+  void RunGridCommand(const std::function<GridCommandResult()>& command);
+  void ReadGridState();
+  // A double click on the state column.
+  void CheatGridStateDblClick();
+
   // Entry area (main_form_entry.cpp).
   void ReadCheatType();
 
   Session session_;
   StartOptions options_;
   std::unique_ptr<Prompter> own_prompter_;
+  // Every box and dialog goes through this one, which shows the grid as the document stands
+  // before the box appears; it forwards to own_prompter_ or the prompter given.
+  std::unique_ptr<Prompter> refreshing_prompter_;
   Prompter* prompter_;
+
+  // The row clipboard of the whole run, and what the grid commands read beside the document.
+  // The state's search scope and output options are copied from the settings, and its texts
+  // from the toolbar boxes, before each command (ReadGridState): those stay their only home.
+  RowClipboard row_clipboard_;
+  GridState grid_state_;
+  // Set while the view is brought in step with the document's cursor: such a move is not a
+  // move of the user's and records nothing.
+  bool syncing_view_ = false;
 
   // Layout state.
   int grid_height_ = 210;

@@ -1,5 +1,4 @@
-// Grid editing commands of the edit menu, the grid popup and the toolbar.
-#include "editing/row_commands.h"
+// Undo and redo of the edit menu, the grid popup and the toolbar.
 #include "gui/main_form.h"
 #include "model/document.h"
 
@@ -14,12 +13,6 @@ void TMainForm::popUndoClick() {
 void TMainForm::popRepeatClick() {
   SyncCursorFromView();
   Redo(session_.doc);
-  ShowDocument();
-}
-
-void TMainForm::mnuAllSpacePlugClick() {
-  SyncCursorFromView();
-  CloseUpAllBlankRows(session_.doc);
   ShowDocument();
 }
 

@@ -93,6 +93,7 @@ void TMainForm::BuildCentral() {
           [this] { RefreshStatusLabels(); });
   connect(grid_, &CheatGrid::KeyReleased, this, [this] { RefreshStatusLabels(); });
   connect(grid_, &CheatGrid::PopupRequested, this, &TMainForm::ShowGridPopup);
+  connect(grid_, &CheatGrid::StateCellDoubleClicked, this, &TMainForm::CheatGridStateDblClick);
 
   splitter_ = new GridHeightControlPanel([this](int dy) { return GridHeightControlPanelDrag(dy); },
                                          [this] { GridHeightControlPanelRelease(); }, central_);

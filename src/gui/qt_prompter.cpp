@@ -96,4 +96,42 @@ std::optional<std::filesystem::path> QtPrompter::ChooseFolder(std::string_view c
   return ChosenPath(QFileDialog::getExistingDirectory(parent_, FromUtf8(caption), PathText(start)));
 }
 
+void ViewRefreshingPrompter::Message(std::string_view text) {
+  before_show_();
+  inner_.Message(text);
+}
+
+Answer ViewRefreshingPrompter::AskYesNo(std::string_view text) {
+  before_show_();
+  return inner_.AskYesNo(text);
+}
+
+Answer ViewRefreshingPrompter::AskYesNoCancel(std::string_view text) {
+  before_show_();
+  return inner_.AskYesNoCancel(text);
+}
+
+void ViewRefreshingPrompter::ErrorBox(std::string_view text) {
+  before_show_();
+  inner_.ErrorBox(text);
+}
+
+std::optional<std::filesystem::path> ViewRefreshingPrompter::ChooseOpenFile(
+    const FileDialogRequest& request) {
+  before_show_();
+  return inner_.ChooseOpenFile(request);
+}
+
+std::optional<std::filesystem::path> ViewRefreshingPrompter::ChooseSaveFile(
+    const FileDialogRequest& request) {
+  before_show_();
+  return inner_.ChooseSaveFile(request);
+}
+
+std::optional<std::filesystem::path> ViewRefreshingPrompter::ChooseFolder(
+    std::string_view caption, const std::filesystem::path& start) {
+  before_show_();
+  return inner_.ChooseFolder(caption, start);
+}
+
 }  // namespace morvane::gui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "base/prompter.h"
 
@@ -28,6 +29,28 @@ class QtPrompter : public Prompter {
 
  private:
   QWidget* parent_;
+};
+
+/// A Prompter in front of another that runs a hook before each box or dialog is shown, so
+/// that the window behind it shows the document as the running command has changed it so far.
+class ViewRefreshingPrompter : public Prompter {
+ public:
+  /// Forwards to `inner`, which must outlive it, after running `before_show`.
+  ViewRefreshingPrompter(Prompter& inner, std::function<void()> before_show)
+      : inner_(inner), before_show_(std::move(before_show)) {}
+
+  void Message(std::string_view text) override;
+  Answer AskYesNo(std::string_view text) override;
+  Answer AskYesNoCancel(std::string_view text) override;
+  void ErrorBox(std::string_view text) override;
+  std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> ChooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> ChooseFolder(std::string_view caption,
+                                                    const std::filesystem::path& start) override;
+
+ private:
+  Prompter& inner_;
+  std::function<void()> before_show_;
 };
 
 }  // namespace morvane::gui

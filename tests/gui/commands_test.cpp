@@ -64,13 +64,25 @@ TEST_F(CommandsTest, ItemsAreEnabledExactlyWhenTheirCommandHasAHandler) {
     for (const QString& name : names) {
       const auto* action = form_.findChild<QAction*>(name);
       ASSERT_NE(action, nullptr) << name.toStdString();
+      // Qt never enables an invisible action; a hidden item's window shortcut stands for it.
+      if (command.hidden) {
+        EXPECT_FALSE(action->isVisible()) << name.toStdString();
+        continue;
+      }
       EXPECT_EQ(action->isEnabled(), enabled) << name.toStdString();
+    }
+    if (command.hidden && command.shortcut != nullptr) {
+      const auto* shortcut = form_.findChild<QShortcut*>(QString::fromLatin1(command.name + 3) +
+                                                         QStringLiteral("Shortcut"));
+      ASSERT_NE(shortcut, nullptr) << command.name;
+      EXPECT_EQ(shortcut->isEnabled(), enabled) << command.name;
     }
   }
   // The commands of features still to come are there, and disabled.
   EXPECT_GT(disabled, 0);
-  EXPECT_FALSE(form_.findChild<QAction*>(QStringLiteral("mnuFind"))->isEnabled());
-  EXPECT_FALSE(
+  EXPECT_FALSE(form_.findChild<QAction*>(QStringLiteral("mnuOpenTextFile"))->isEnabled());
+  EXPECT_TRUE(form_.findChild<QAction*>(QStringLiteral("mnuFind"))->isEnabled());
+  EXPECT_TRUE(
       form_.findChild<QShortcut*>(QStringLiteral("SpaceColumnDeleteShortcut"))->isEnabled());
 }
 
