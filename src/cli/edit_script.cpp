@@ -20,7 +20,7 @@ using Arguments = std::vector<std::string>;
 // Checks a command's arguments beyond their number; empty when they are fine.
 using ArgumentCheck = std::string (*)(const Arguments& arguments);
 
-struct CommandSpec {
+struct CommandEntry {
   std::string_view name;
   std::size_t min_arguments;
   std::size_t max_arguments;
@@ -162,61 +162,61 @@ constexpr SortDirection kDown = SortDirection::kDown;
 
 // The command language: each name with the number of words it takes and its handler.
 constexpr std::array kCommands = {
-    CommandSpec{"select", 1, 2, CheckSelect, Select},
-    CommandSpec{"copy", 0, 0, nullptr, RowCommand<CopyRows>},
-    CommandSpec{"cut", 0, 0, nullptr, RowCommand<CutRows>},
-    CommandSpec{"paste", 0, 0, nullptr, RowCommand<PasteRows>},
-    CommandSpec{"delete", 0, 0, nullptr, RowCommand<DeleteRows>},
-    CommandSpec{"copy-all", 0, 0, nullptr, RowCommand<CopyAllRows>},
-    CommandSpec{"cut-all", 0, 0, nullptr, RowCommand<CutAllRows>},
-    CommandSpec{"delete-all", 0, 0, nullptr, RowCommand<DeleteAllRows>},
-    CommandSpec{"delete-blank-input", 0, 0, nullptr, RowCommand<DeleteBlankInputRows>},
-    CommandSpec{"close-up", 0, 0, nullptr, RowCommand<CloseUpBlankRows>},
-    CommandSpec{"cut-close-up", 0, 0, nullptr, RowCommand<CutAndCloseUp>},
-    CommandSpec{"delete-close-up", 0, 0, nullptr, RowCommand<DeleteAndCloseUp>},
-    CommandSpec{"close-up-all", 0, 0, nullptr, RowCommand<CloseUpAllBlankRows>},
-    CommandSpec{"insert", 0, 0, nullptr, RowCommand<InsertBlankRows>},
-    CommandSpec{"move-up", 0, 0, nullptr, RowCommand<MoveRowsUp>},
-    CommandSpec{"move-down", 0, 0, nullptr, RowCommand<MoveRowsDown>},
-    CommandSpec{"select-all", 0, 0, nullptr, RowCommand<SelectAllRows>},
-    CommandSpec{"copy-text", 0, 0, nullptr, RowCommand<CopyToClipboard>},
-    CommandSpec{"on", 0, 0, nullptr, StateCommand<EnableRows>},
-    CommandSpec{"off", 0, 0, nullptr, StateCommand<DisableRows>},
-    CommandSpec{"reverse", 0, 0, nullptr, StateCommand<ReverseRows>},
-    CommandSpec{"upper", 0, 0, nullptr, StateCommand<CodesToUpperCase>},
-    CommandSpec{"lower", 0, 0, nullptr, StateCommand<CodesToLowerCase>},
-    CommandSpec{"on-all", 0, 0, nullptr, StateCommand<EnableAllRows>},
-    CommandSpec{"off-all", 0, 0, nullptr, StateCommand<DisableAllRows>},
-    CommandSpec{"reverse-all", 0, 0, nullptr, StateCommand<ReverseAllRows>},
-    CommandSpec{"upper-all", 0, 0, nullptr, StateCommand<AllCodesToUpperCase>},
-    CommandSpec{"lower-all", 0, 0, nullptr, StateCommand<AllCodesToLowerCase>},
-    CommandSpec{"sort-up", 0, 0, nullptr, SortSelection<kUp>},
-    CommandSpec{"sort-down", 0, 0, nullptr, SortSelection<kDown>},
-    CommandSpec{"sort-all-up", 0, 0, nullptr, SortAll<kUp>},
-    CommandSpec{"sort-all-down", 0, 0, nullptr, SortAll<kDown>},
-    CommandSpec{"scope", 1, 1, CheckScope, SetScope},
-    CommandSpec{"fields", 1, 1, CheckFields, SetFields},
-    CommandSpec{"search", 1, 1, nullptr, SearchText},
-    CommandSpec{"replace", 2, 2, nullptr, ReplaceText},
-    CommandSpec{"replace-all", 2, 2, nullptr, ReplaceAllText},
-    CommandSpec{"undo", 0, 0, nullptr, UndoStep},
-    CommandSpec{"redo", 0, 0, nullptr, RedoStep},
+    CommandEntry{"select", 1, 2, CheckSelect, Select},
+    CommandEntry{"copy", 0, 0, nullptr, RowCommand<CopyRows>},
+    CommandEntry{"cut", 0, 0, nullptr, RowCommand<CutRows>},
+    CommandEntry{"paste", 0, 0, nullptr, RowCommand<PasteRows>},
+    CommandEntry{"delete", 0, 0, nullptr, RowCommand<DeleteRows>},
+    CommandEntry{"copy-all", 0, 0, nullptr, RowCommand<CopyAllRows>},
+    CommandEntry{"cut-all", 0, 0, nullptr, RowCommand<CutAllRows>},
+    CommandEntry{"delete-all", 0, 0, nullptr, RowCommand<DeleteAllRows>},
+    CommandEntry{"delete-blank-input", 0, 0, nullptr, RowCommand<DeleteBlankInputRows>},
+    CommandEntry{"close-up", 0, 0, nullptr, RowCommand<CloseUpBlankRows>},
+    CommandEntry{"cut-close-up", 0, 0, nullptr, RowCommand<CutAndCloseUp>},
+    CommandEntry{"delete-close-up", 0, 0, nullptr, RowCommand<DeleteAndCloseUp>},
+    CommandEntry{"close-up-all", 0, 0, nullptr, RowCommand<CloseUpAllBlankRows>},
+    CommandEntry{"insert", 0, 0, nullptr, RowCommand<InsertBlankRows>},
+    CommandEntry{"move-up", 0, 0, nullptr, RowCommand<MoveRowsUp>},
+    CommandEntry{"move-down", 0, 0, nullptr, RowCommand<MoveRowsDown>},
+    CommandEntry{"select-all", 0, 0, nullptr, RowCommand<SelectAllRows>},
+    CommandEntry{"copy-text", 0, 0, nullptr, RowCommand<CopyToClipboard>},
+    CommandEntry{"on", 0, 0, nullptr, StateCommand<EnableRows>},
+    CommandEntry{"off", 0, 0, nullptr, StateCommand<DisableRows>},
+    CommandEntry{"reverse", 0, 0, nullptr, StateCommand<ReverseRows>},
+    CommandEntry{"upper", 0, 0, nullptr, StateCommand<CodesToUpperCase>},
+    CommandEntry{"lower", 0, 0, nullptr, StateCommand<CodesToLowerCase>},
+    CommandEntry{"on-all", 0, 0, nullptr, StateCommand<EnableAllRows>},
+    CommandEntry{"off-all", 0, 0, nullptr, StateCommand<DisableAllRows>},
+    CommandEntry{"reverse-all", 0, 0, nullptr, StateCommand<ReverseAllRows>},
+    CommandEntry{"upper-all", 0, 0, nullptr, StateCommand<AllCodesToUpperCase>},
+    CommandEntry{"lower-all", 0, 0, nullptr, StateCommand<AllCodesToLowerCase>},
+    CommandEntry{"sort-up", 0, 0, nullptr, SortSelection<kUp>},
+    CommandEntry{"sort-down", 0, 0, nullptr, SortSelection<kDown>},
+    CommandEntry{"sort-all-up", 0, 0, nullptr, SortAll<kUp>},
+    CommandEntry{"sort-all-down", 0, 0, nullptr, SortAll<kDown>},
+    CommandEntry{"scope", 1, 1, CheckScope, SetScope},
+    CommandEntry{"fields", 1, 1, CheckFields, SetFields},
+    CommandEntry{"search", 1, 1, nullptr, SearchText},
+    CommandEntry{"replace", 2, 2, nullptr, ReplaceText},
+    CommandEntry{"replace-all", 2, 2, nullptr, ReplaceAllText},
+    CommandEntry{"undo", 0, 0, nullptr, UndoStep},
+    CommandEntry{"redo", 0, 0, nullptr, RedoStep},
 };
 
-const CommandSpec* FindCommand(std::string_view name) {
-  for (const CommandSpec& spec : kCommands) {
-    if (spec.name == name) return &spec;
+const CommandEntry* FindCommand(std::string_view name) {
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.name == name) return &entry;
   }
   return nullptr;
 }
 
-std::string ArgumentCountText(const CommandSpec& spec) {
-  if (spec.min_arguments == spec.max_arguments) {
-    return spec.max_arguments == 0 ? std::string("no argument")
-                                   : std::to_string(spec.max_arguments) + " argument" +
-                                         (spec.max_arguments == 1 ? "" : "s");
+std::string ArgumentCountText(const CommandEntry& entry) {
+  if (entry.min_arguments == entry.max_arguments) {
+    return entry.max_arguments == 0 ? std::string("no argument")
+                                   : std::to_string(entry.max_arguments) + " argument" +
+                                         (entry.max_arguments == 1 ? "" : "s");
   }
-  return std::to_string(spec.min_arguments) + " to " + std::to_string(spec.max_arguments) +
+  return std::to_string(entry.min_arguments) + " to " + std::to_string(entry.max_arguments) +
          " arguments";
 }
 
@@ -233,24 +233,24 @@ std::optional<EditCommand> ParseEditCommand(std::string_view text, std::string& 
     error = "empty command";
     return std::nullopt;
   }
-  const CommandSpec* spec = FindCommand(words->front());
-  if (spec == nullptr) {
+  const CommandEntry* entry = FindCommand(words->front());
+  if (entry == nullptr) {
     error = "unknown command \"" + words->front() + "\"";
     return std::nullopt;
   }
   Arguments arguments(words->begin() + 1, words->end());
-  if (arguments.size() < spec->min_arguments || arguments.size() > spec->max_arguments) {
-    error = std::string(spec->name) + " takes " + ArgumentCountText(*spec) + ", not " +
+  if (arguments.size() < entry->min_arguments || arguments.size() > entry->max_arguments) {
+    error = std::string(entry->name) + " takes " + ArgumentCountText(*entry) + ", not " +
             std::to_string(arguments.size()) + ", in command " + quoted;
     return std::nullopt;
   }
-  if (spec->check != nullptr) {
-    if (std::string wrong = spec->check(arguments); !wrong.empty()) {
+  if (entry->check != nullptr) {
+    if (std::string wrong = entry->check(arguments); !wrong.empty()) {
       error = std::move(wrong) + ", in command " + quoted;
       return std::nullopt;
     }
   }
-  return EditCommand{spec->handler, std::move(arguments)};
+  return EditCommand{entry->handler, std::move(arguments)};
 }
 
 void RunEditCommand(const EditCommand& command, EditRun& run, Prompter& prompter) {

@@ -8,22 +8,13 @@
 
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
+#include "core/editing/command_fixture.h"
 
 namespace morvane {
 namespace {
 
 using testing::FakePrompter;
 using testing::Pictures;
-
-Document DocumentOf(const std::vector<std::string>& pictures, int top) {
-  Document doc;
-  std::vector<CheatRow> rows;
-  for (const std::string& picture : pictures) rows.push_back(testing::RowFromPicture(picture));
-  testing::FillRows(doc.list, rows);
-  doc.history.Seed(doc.list);
-  doc.cursor = {top, 1, top, top};
-  return doc;
-}
 
 GridState StateOf(std::string search, std::string replacement = {},
                   SearchScope scope = SearchScope::kCodeAndComment) {
@@ -85,7 +76,7 @@ class SearchTest : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(SearchTest, MovesToTheNextRowHoldingTheText) {
   const SearchCase& c = GetParam();
-  Document doc = DocumentOf(c.rows, c.top);
+  Document doc = testing::DocOf(c.rows, c.top, c.top);
   const std::vector<std::string> before = Pictures(doc.list);
   FakePrompter prompter;
   const GridCommandResult result = Search(doc, c.state, prompter);
@@ -104,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SearchTest, ::testing::ValuesIn(kSearchCases),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(SearchSequenceTest, SearchAgainMovesOnAndStopsAtTheLastMatch) {
-  Document doc = DocumentOf({"E|1|", "E|2|", "E|3|xx", "E|4|", "", "", "E|7|axxb", "E|8|"}, 1);
+  Document doc = testing::DocOf({"E|1|", "E|2|", "E|3|xx", "E|4|", "", "", "E|7|axxb", "E|8|"}, 1, 1);
   FakePrompter prompter;
   const GridState state = StateOf("xx");
   Search(doc, state, prompter);
@@ -118,7 +109,7 @@ TEST(SearchSequenceTest, SearchAgainMovesOnAndStopsAtTheLastMatch) {
 
 // Moving the current row records a pending edit; finding nothing records nothing.
 TEST(SearchSequenceTest, AMoveRecordsAPendingEdit) {
-  Document doc = DocumentOf({"E|1|", "E|2|ff"}, 1);
+  Document doc = testing::DocOf({"E|1|", "E|2|ff"}, 1, 1);
   FakePrompter prompter;
   doc.list.Row(1).comment = "typed";
   Search(doc, StateOf("zz"), prompter);
@@ -197,7 +188,7 @@ class ReplaceTest : public ::testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(ReplaceTest, ReplacesTheFirstOccurrenceAtOrBelowTheTopRow) {
   const ReplaceCase& c = GetParam();
-  Document doc = DocumentOf(c.rows, c.top);
+  Document doc = testing::DocOf(c.rows, c.top, c.top);
   FakePrompter prompter;
   Replace(doc, c.state, prompter);
   EXPECT_EQ(Pictures(doc.list), c.after);
@@ -210,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceTest, ::testing::ValuesIn(kReplaceCases),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(ReplaceUndoTest, TheChangeIsRecordedWhenTheCurrentRowMovesOrLater) {
-  Document doc = DocumentOf({"E|1|", "E|2|", "E|0000|"}, 1);
+  Document doc = testing::DocOf({"E|1|", "E|2|", "E|0000|"}, 1, 1);
   FakePrompter prompter;
   const GridState state = StateOf("00", "x");
   // Moving to row 3 records the list with the replacement made.
@@ -270,7 +261,7 @@ class ReplaceAllTest : public ::testing::TestWithParam<ReplaceAllCase> {};
 
 TEST_P(ReplaceAllTest, ReplacesEveryOccurrence) {
   const ReplaceAllCase& c = GetParam();
-  Document doc = DocumentOf(c.rows, 1);
+  Document doc = testing::DocOf(c.rows, 1, 1);
   FakePrompter prompter;
   ReplaceAll(doc, c.state, prompter);
   EXPECT_EQ(Pictures(doc.list), c.after);
@@ -284,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAllTest, ::testing::ValuesIn(kReplaceAllC
 // Each newly visited row is made current with the replacements so far, so undoing the command
 // goes back through those states.
 TEST(ReplaceAllUndoTest, EachNewlyVisitedRowLeavesAStep) {
-  Document doc = DocumentOf({"E|1|aa", "E|2|", "E|3|aa"}, 5);
+  Document doc = testing::DocOf({"E|1|aa", "E|2|", "E|3|aa"}, 5, 5);
   FakePrompter prompter;
   ReplaceAll(doc, StateOf("a", "b"), prompter);
   EXPECT_EQ(doc.cursor.row, 3);
@@ -303,7 +294,7 @@ TEST(ReplaceAllUndoTest, EachNewlyVisitedRowLeavesAStep) {
 
 // The recording before the checks makes a pending edit a step even when a box is empty.
 TEST(ReplaceAllUndoTest, APendingEditIsRecordedBeforeTheChecks) {
-  Document doc = DocumentOf({"E|1|"}, 1);
+  Document doc = testing::DocOf({"E|1|"}, 1, 1);
   FakePrompter prompter;
   doc.list.Row(1).comment = "typed";
   ReplaceAll(doc, StateOf("", ""), prompter);

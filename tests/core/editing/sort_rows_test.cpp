@@ -7,21 +7,12 @@
 #include <vector>
 
 #include "support/list_fixture.h"
+#include "core/editing/command_fixture.h"
 
 namespace morvane {
 namespace {
 
 using testing::Pictures;
-
-Document DocumentOf(const std::vector<std::string>& pictures, int top, int bottom) {
-  Document doc;
-  std::vector<CheatRow> rows;
-  for (const std::string& picture : pictures) rows.push_back(testing::RowFromPicture(picture));
-  testing::FillRows(doc.list, rows);
-  doc.history.Seed(doc.list);
-  doc.cursor = {top, 1, top, bottom};
-  return doc;
-}
 
 struct SortCase {
   const char* name;
@@ -111,7 +102,7 @@ class SortRowsTest : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SortRowsTest, SortsTheSelectionAndKeepsTheListConsistent) {
   const SortCase& c = GetParam();
-  Document doc = DocumentOf(c.before, c.top, c.bottom);
+  Document doc = testing::DocOf(c.before, c.top, c.bottom);
   const std::vector<std::string> before = Pictures(doc.list);
   const GridCommandResult result = SortRows(doc, c.direction);
   EXPECT_EQ(Pictures(doc.list), c.after);
@@ -134,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, SortRowsTest, ::testing::ValuesIn(kSortCases),
 // The recording before the sort makes a pending edit its own step; the one after is made only
 // when there were codes to sort, and a one-row selection records nothing.
 TEST(SortRowsUndoTest, APendingEditIsItsOwnStep) {
-  Document doc = DocumentOf({"E|02000000:01|a", "E|01000000:01|b"}, 1, 2);
+  Document doc = testing::DocOf({"E|02000000:01|a", "E|01000000:01|b"}, 1, 2);
   const std::vector<std::string> loaded = Pictures(doc.list);
   doc.list.Row(1).comment = "typed";
   const std::vector<std::string> edited = Pictures(doc.list);
@@ -148,7 +139,7 @@ TEST(SortRowsUndoTest, APendingEditIsItsOwnStep) {
 }
 
 TEST(SortRowsUndoTest, NothingToSortStillRecordsThePendingEditOnly) {
-  Document doc = DocumentOf({"E|02000000:01|a", "E|note|b"}, 1, 2);
+  Document doc = testing::DocOf({"E|02000000:01|a", "E|note|b"}, 1, 2);
   doc.list.Row(1).comment = "typed";
   SortRows(doc, SortDirection::kUp);
   EXPECT_EQ(doc.history.depth(), 2);
@@ -159,7 +150,7 @@ TEST(SortRowsUndoTest, NothingToSortStillRecordsThePendingEditOnly) {
 }
 
 TEST(SortAllRowsTest, SortsRowsOneToTheLastUsedRowAndPutsTheSelectionBack) {
-  Document doc = DocumentOf(
+  Document doc = testing::DocOf(
       {"E|04000000:01|", "E|01000000:01|", "", "E|03000000:01|", "E|02000000:01|"}, 2, 3);
   doc.cursor.row = 3;
   doc.cursor.column = 2;
@@ -188,7 +179,7 @@ TEST(SortAllRowsTest, DescendingOnAnEmptyListDoesNothing) {
 
 // While a cell is edited Select all does nothing, so only the edited cell's row is "sorted".
 TEST(SortAllRowsTest, WhileEditingSortsNothing) {
-  Document doc = DocumentOf({"E|02000000:01|", "E|01000000:01|"}, 1, 1);
+  Document doc = testing::DocOf({"E|02000000:01|", "E|01000000:01|"}, 1, 1);
   GridState state;
   state.edit_mode = true;
   SortAllRows(doc, state, SortDirection::kUp);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/list_fixture.h"
+#include "core/editing/command_fixture.h"
 
 namespace morvane {
 namespace {
@@ -14,17 +15,6 @@ namespace {
 using testing::Pictures;
 
 using Command = GridCommandResult (*)(Document&);
-
-// A document holding the pictured rows as its loaded list, rows top..bottom selected.
-Document DocumentOf(const std::vector<std::string>& pictures, int top, int bottom) {
-  Document doc;
-  std::vector<CheatRow> rows;
-  for (const std::string& picture : pictures) rows.push_back(testing::RowFromPicture(picture));
-  testing::FillRows(doc.list, rows);
-  doc.history.Seed(doc.list);
-  doc.cursor = {top, 1, top, bottom};
-  return doc;
-}
 
 struct StateCase {
   const char* name;
@@ -139,7 +129,7 @@ class StateCommandTest : public ::testing::TestWithParam<StateCase> {};
 
 TEST_P(StateCommandTest, ChangesTheRowsAndKeepsTheListConsistent) {
   const StateCase& c = GetParam();
-  Document doc = DocumentOf(c.before, c.top, c.bottom);
+  Document doc = testing::DocOf(c.before, c.top, c.bottom);
   const GridCommandResult result = c.command(doc);
   EXPECT_EQ(Pictures(doc.list), c.after);
   EXPECT_EQ(doc.list.InvariantViolation(), "");
@@ -150,11 +140,11 @@ TEST_P(StateCommandTest, ChangesTheRowsAndKeepsTheListConsistent) {
   EXPECT_EQ(doc.cursor.bottom, c.bottom);
   EXPECT_EQ(doc.cursor.row, c.top);
   // One undo takes the command back when it changed anything, and none is there otherwise.
-  const bool changed = Pictures(doc.list) != Pictures(DocumentOf(c.before, 1, 1).list);
+  const bool changed = Pictures(doc.list) != Pictures(testing::DocOf(c.before, 1, 1).list);
   EXPECT_EQ(doc.history.depth(), changed ? 2 : 1);
   if (changed) {
     ASSERT_TRUE(Undo(doc));
-    EXPECT_EQ(Pictures(doc.list), Pictures(DocumentOf(c.before, 1, 1).list));
+    EXPECT_EQ(Pictures(doc.list), Pictures(testing::DocOf(c.before, 1, 1).list));
     EXPECT_EQ(doc.list.InvariantViolation(), "");
   }
 }
@@ -164,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, StateCommandTest, ::testing::ValuesIn(kStateCase
 
 // The case commands change the type label of a raw code between "Cheat" and " Code ".
 TEST(StateCommandTest, CaseDecidesTheTypeLabel) {
-  Document doc = DocumentOf({"E|0202a3f4:ff|"}, 1, 1);
+  Document doc = testing::DocOf({"E|0202a3f4:ff|"}, 1, 1);
   EXPECT_EQ(RefreshStatus(doc).selected_code_type, "Cheat");
   CodesToUpperCase(doc);
   EXPECT_EQ(RefreshStatus(doc).selected_code_type, " Code ");
@@ -198,7 +188,7 @@ class PendingEditTest : public ::testing::TestWithParam<PendingCase> {};
 
 TEST_P(PendingEditTest, UndoStepsFollowTheRecordings) {
   const PendingCase& c = GetParam();
-  Document doc = DocumentOf({"D|0202a3f4:ff|x", "E|0202A3F4:FF|y"}, 1, 2);
+  Document doc = testing::DocOf({"D|0202a3f4:ff|x", "E|0202A3F4:FF|y"}, 1, 2);
   const std::vector<std::string> loaded = Pictures(doc.list);
   doc.list.Row(2).comment = "typed";  // an in-place edit, not yet recorded
   const std::vector<std::string> edited = Pictures(doc.list);
@@ -221,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, PendingEditTest, ::testing::ValuesIn(kPending
 
 // A command that changes nothing still records, so a pending edit becomes its own step.
 TEST(StateCommandTest, UnchangedListStillRecordsAPendingEdit) {
-  Document doc = DocumentOf({"D|02000000:01|x"}, 1, 1);
+  Document doc = testing::DocOf({"D|02000000:01|x"}, 1, 1);
   DisableRows(doc);
   EXPECT_EQ(doc.history.depth(), 1);
   doc.list.Row(1).comment = "typed";
