@@ -90,6 +90,8 @@ void TMainForm::FormCreate() {
     OpenCommandLineFile(session_, *prompter_, options_.arguments.front());
   }
   ShowDocument();
+  // Keys typed right after start-up go to the list, not to the toolbar's search box.
+  grid_->setFocus();
 }
 
 void TMainForm::RelayoutWindow() {

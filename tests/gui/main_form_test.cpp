@@ -116,6 +116,12 @@ TEST_F(MainFormTest, FirstStartCreatesBothFilesAndShowsTheEmptyList) {
   EXPECT_TRUE(prompter_.shown.empty());
 }
 
+TEST_F(MainFormTest, TheGridHasTheKeyboardFocusAtStartUp) {
+  auto form = Start();
+  ShowActive(*form);
+  EXPECT_EQ(QApplication::focusWidget(), Find<CheatGrid>(*form, "CheatGrid"));
+}
+
 TEST_F(MainFormTest, MenusToolbarAndPopupCarryTheirCaptionsAndShortcuts) {
   auto form = Start();
   struct Expected {
