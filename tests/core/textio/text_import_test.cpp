@@ -10,13 +10,8 @@
 namespace morvane {
 namespace {
 
+using testing::ImportCase;
 using testing::ImportPictures;
-
-struct ImportCase {
-  std::string_view name;
-  std::string_view file;
-  std::vector<std::string> rows;
-};
 
 TEST(TextImport, DecidesMarksCodesAndCommentsFromTheWholeFile) {
   const ImportCase cases[] = {
