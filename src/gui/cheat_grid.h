@@ -5,6 +5,8 @@
 #include <QTableView>
 #include <functional>
 
+class QLineEdit;
+
 namespace morvane::gui {
 
 /// Selection model of CheatGrid: runs a hook just before the current cell moves, so that a
@@ -23,26 +25,40 @@ class CheatGridSelectionModel : public QItemSelectionModel {
 };
 
 /// Delegate of CheatGrid: the in-place editor writes every keystroke through to the model
-/// (the grid's cells are the document), and the grid lines are drawn per direction.
+/// (the grid's cells are the document), the grid hears the editor's keys before the editor
+/// does, and the grid lines are drawn per direction.
 class CheatGridDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
+  /// Asked first with every key press and release in an editor; true when it took the key.
+  using KeyHook = std::function<bool(QLineEdit&, QKeyEvent&)>;
+
   using QStyledItemDelegate::QStyledItemDelegate;
   /// Which lines between cells are drawn.
   void SetGridLines(bool vertical, bool horizontal);
+  /// Installs the hook that sees the editor's keys first.
+  void SetKeyHook(KeyHook hook) { key_hook_ = std::move(hook); }
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
 
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
  private:
   bool vertical_lines_ = true;
   bool horizontal_lines_ = true;
+  KeyHook key_hook_;
 };
 
-/// The cheat list grid: whole-row selection of a run of rows, in-place editing of the code
-/// and comment cells, the header "E/D", "チートコード", "コメント".
+/// The cheat list grid, with its two interaction modes. In row-select mode whole rows are
+/// selected (a run of rows with Shift) and nothing can be typed; in edit mode the current code
+/// or comment cell always shows its in-place editor, and the arrow keys carry the editing on
+/// into the neighbouring cells. Enter switches between the modes; a double click on the code
+/// or comment edits that cell until the next click or a move that is not an arrow key's. The
+/// right button drags the selected block of rows to a new place or opens the popup menu.
 class CheatGrid : public QTableView {
   Q_OBJECT
 
@@ -66,25 +82,69 @@ class CheatGrid : public QTableView {
   void MoveTo(int row, int column, int top, int bottom);
   /// After the document changed under an open editor: show the cell's new text in it.
   void RefreshEditor();
-  /// True while a cell is being edited.
-  bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
+
+  /// True in edit mode (the in-place editor is shown), false in row-select mode.
+  bool IsEditMode() const { return edit_mode_; }
+  /// Switches between the modes. Entering edit mode opens the editor on the current cell
+  /// when it is a code or comment cell; leaving it closes the editor, keeping its text.
+  void SetEditMode(bool on);
+  /// The open in-place editor, or null.
+  QLineEdit* Editor() const;
 
  signals:
   /// The popup menu is asked for at a screen position.
   void PopupRequested(const QPoint& global_pos);
-  /// A key was released over the grid (the status labels follow the current cell).
-  void KeyReleased();
+  /// The labels that follow the current cell and the selection (the code type of the
+  /// selection's top row, the current row) must be refreshed: after a key release, a click,
+  /// any move of the current cell.
+  void CursorLabelsStale();
   /// The state column was double-clicked on a row (the row is already the current one).
   void StateCellDoubleClicked();
+  /// A right-button drag of the selected rows, picked up on row `start_row`, was let go over
+  /// row `drop_row` (0 over the header, -1 where there is no cell).
+  void RowBlockDropped(int start_row, int drop_row);
 
  protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void keyboardSearch(const QString& search) override;
 
  private:
+  // CheatGridClick: every click and every move of the current cell.
+  void Click();
+  // A key pressed or released in the in-place editor; true when the grid took it.
+  bool EditorKey(QLineEdit& editor, QKeyEvent& event);
+  // Moves the current cell to (row, column) made by an arrow key: the editing goes on there.
+  void ArrowMove(int row, int column);
+  // Opens the in-place editor on the current cell in edit mode, if it is not open yet.
+  void OpenEditor();
+  // Row-select mode again if the editing was started by a double click (a press or release
+  // of the right button outside the selection).
+  void EndDoubleClickEditing();
+  // The list row under a viewport position: 0 over the header (above the cells), -1 where
+  // there is no cell.
+  int RowAtPosition(const QPoint& pos) const;
+  bool InSelection(int row) const;
+
   CheatGridDelegate* delegate_;
+  bool edit_mode_ = false;
+  // The editing began with a double click, so it ends with the next click or non-arrow move.
+  bool edit_by_double_click_ = false;
+  // Set while an arrow key in the editor moves the current cell.
+  bool arrow_key_ = false;
+  // The right-button drag: the row it started on (0 when none) and whether it has moved off
+  // that row yet.
+  int drag_start_row_ = 0;
+  bool drag_moved_ = false;
+  // The text of the edited cell when its editing began, which Escape gives back.
+  QString edit_start_text_;
 };
 
 }  // namespace morvane::gui

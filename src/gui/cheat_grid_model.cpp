@@ -75,9 +75,10 @@ bool CheatGridModel::setData(const QModelIndex& index, const QVariant& value, in
   // A cell whose bytes do not decode shows replacement characters; unless the user really
   // changed the text, the original bytes stay.
   if (typed == Decoded(index.row(), index.column())) return false;
-  SetEditText(doc_.list, index.row() + 1, index.column(), ToCp932(typed));
+  const TypingEffect effect =
+      SetEditText(doc_.list, index.row() + 1, index.column(), ToCp932(typed));
   emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 2));
-  emit CellTyped(index.row() + 1);
+  emit CellTyped(effect);
   return true;
 }
 

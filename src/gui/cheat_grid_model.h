@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "editing/grid_typing.h"
 #include "model/document.h"
 
 namespace morvane::gui {
@@ -32,8 +33,8 @@ class CheatGridModel : public QAbstractTableModel {
   void RefreshAll();
 
  signals:
-  /// A cell was typed into; the counters may have changed.
-  void CellTyped(int row);
+  /// A cell was typed into, with what that did to the row's bookkeeping.
+  void CellTyped(morvane::TypingEffect effect);
 
  private:
   // Decoding is cached per cell: painting asks for every visible cell again and again.

@@ -131,7 +131,7 @@ void TMainForm::SyncCursorFromView() {
   cursor.bottom = bottom;
 }
 
-void TMainForm::ShowDocument() {
+void TMainForm::ShowDocument(StatusLabelSet labels) {
   model_->RefreshAll();
   // A command may have moved the current cell (a load puts it on row 1).
   const GridCursor cursor = session_.doc.cursor;
@@ -144,18 +144,18 @@ void TMainForm::ShowDocument() {
     syncing_view_ = false;
   }
   grid_->RefreshEditor();
-  RefreshStatusLabels();
+  RefreshStatusLabels(labels);
   RefreshCaption();
   RefreshRecentMenus();
 }
 
-void TMainForm::RefreshStatusLabels() {
+void TMainForm::RefreshStatusLabels(StatusLabelSet labels) {
   SyncCursorFromView();
   const StatusTexts status = RefreshStatus(session_.doc);
-  selected_type_label_->setText(FromCp932(status.selected_code_type));
-  selected_row_label_->setText(FromCp932(status.selected_row));
-  total_codes_label_->setText(FromCp932(status.total_codes));
-  total_rows_label_->setText(FromCp932(status.total_rows));
+  if (labels.code_type) selected_type_label_->setText(FromCp932(status.selected_code_type));
+  if (labels.row) selected_row_label_->setText(FromCp932(status.selected_row));
+  if (labels.code_count) total_codes_label_->setText(FromCp932(status.total_codes));
+  if (labels.line_count) total_rows_label_->setText(FromCp932(status.total_rows));
 }
 
 void TMainForm::RefreshCaption() { setWindowTitle(FromUtf8(session_.doc.Caption())); }
@@ -178,10 +178,7 @@ void TMainForm::CheatGridSelectCell() {
   RecordUndoStep(session_.doc);
 }
 
-void TMainForm::ShowGridPopup(const QPoint& global_pos) {
-  RefreshStatusLabels();
-  grid_popup_->popup(global_pos);
-}
+void TMainForm::ShowGridPopup(const QPoint& global_pos) { grid_popup_->popup(global_pos); }
 
 void TMainForm::mnuExitClick() { close(); }
 

@@ -12,6 +12,7 @@
 #include "app/session.h"
 #include "base/prompter.h"
 #include "editing/grid_state.h"
+#include "editing/grid_typing.h"
 
 class QAction;
 class QButtonGroup;
@@ -148,8 +149,10 @@ class TMainForm : public QMainWindow {
 
   // Refreshing the views after a command (main_form.cpp).
   void SyncCursorFromView();
-  void ShowDocument();
-  void RefreshStatusLabels();
+  // Shows the document as it stands: the grid, the cursor, the caption, the recent menus and
+  // the status labels in `labels` (the others may keep older values, as the commands define).
+  void ShowDocument(StatusLabelSet labels = kAllStatusLabels);
+  void RefreshStatusLabels(StatusLabelSet labels);
   void RefreshCaption();
   void RefreshRecentMenus();
   void CheatGridSelectCell();
@@ -173,6 +176,10 @@ class TMainForm : public QMainWindow {
   void ReadGridState();
   // A double click on the state column.
   void CheatGridStateDblClick();
+  // The drop of a right-button drag of the selected rows (CheatGridMouseUp).
+  void CheatGridDrop(int start_row, int drop_row);
+  // Typing into a cell changed the row's bookkeeping: the counters follow.
+  void CheatGridSetEditText(TypingEffect effect);
 
   // Entry area (main_form_entry.cpp).
   void ReadCheatType();

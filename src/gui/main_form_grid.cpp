@@ -20,7 +20,7 @@ namespace morvane::gui {
 void TMainForm::ReadGridState() {
   SyncCursorFromView();
   const Settings& s = session_.settings;
-  grid_state_.edit_mode = grid_->IsEditing();
+  grid_state_.edit_mode = grid_->IsEditMode();
   grid_state_.search_scope = s.search_scope;
   grid_state_.output = TextOutputOptions{s.output_on_off, s.output_code, s.output_comment};
   grid_state_.search_text = ToCp932(search_edit_->text());
@@ -30,7 +30,9 @@ void TMainForm::ReadGridState() {
 void TMainForm::RunGridCommand(const std::function<GridCommandResult()>& command) {
   ReadGridState();
   const GridCommandResult result = command();
-  ShowDocument();
+  // A command may end edit mode (a double click on the state column, selecting rows).
+  if (grid_state_.edit_mode != grid_->IsEditMode()) grid_->SetEditMode(grid_state_.edit_mode);
+  ShowDocument(result.labels);
   if (result.clipboard_text) {
     QGuiApplication::clipboard()->setText(FromCp932(*result.clipboard_text));
   }
@@ -114,5 +116,22 @@ void TMainForm::mnuAllReplaceClick() {
 }
 
 void TMainForm::CheatGridStateDblClick() { RunGridCommand(&DoubleClickStateCell); }
+
+void TMainForm::CheatGridDrop(int start_row, int drop_row) {
+  RunGridCommand([&] { return DropRowBlock(session_.doc, start_row, drop_row); });
+}
+
+void TMainForm::CheatGridSetEditText(TypingEffect effect) {
+  switch (effect) {
+    case TypingEffect::kTextOnly:
+      break;
+    case TypingEffect::kRowTaken:
+      RefreshStatusLabels({.code_count = true, .line_count = true});
+      break;
+    case TypingEffect::kRowFreed:
+      RefreshStatusLabels({.code_type = true, .code_count = true, .line_count = true});
+      break;
+  }
+}
 
 }  // namespace morvane::gui

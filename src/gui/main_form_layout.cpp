@@ -86,14 +86,12 @@ void TMainForm::BuildCentral() {
   grid_->setFont(FixedFont(16));
   model_ = new CheatGridModel(session_.doc, this);
   grid_->SetModelWithHook(model_, [this] { CheatGridSelectCell(); });
-  connect(model_, &CheatGridModel::CellTyped, this, [this] { RefreshStatusLabels(); });
-  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this] { RefreshStatusLabels(); });
-  connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { RefreshStatusLabels(); });
-  connect(grid_, &CheatGrid::KeyReleased, this, [this] { RefreshStatusLabels(); });
+  connect(model_, &CheatGridModel::CellTyped, this, &TMainForm::CheatGridSetEditText);
+  connect(grid_, &CheatGrid::CursorLabelsStale, this,
+          [this] { RefreshStatusLabels(kCursorStatusLabels); });
   connect(grid_, &CheatGrid::PopupRequested, this, &TMainForm::ShowGridPopup);
   connect(grid_, &CheatGrid::StateCellDoubleClicked, this, &TMainForm::CheatGridStateDblClick);
+  connect(grid_, &CheatGrid::RowBlockDropped, this, &TMainForm::CheatGridDrop);
 
   splitter_ = new GridHeightControlPanel([this](int dy) { return GridHeightControlPanelDrag(dy); },
                                          [this] { GridHeightControlPanelRelease(); }, central_);

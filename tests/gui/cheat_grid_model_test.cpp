@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/text_encoding.h"
 
 namespace morvane::gui {
@@ -26,16 +28,20 @@ TEST(CheatGridModelTest, ShowsCodePage932TextsAndKeepsUndecodableBytesUntilEdite
 TEST(CheatGridModelTest, TypingGoesThroughTheGridTypingRule) {
   Document doc;
   CheatGridModel model(doc);
-  int typed_row = 0;
-  QObject::connect(&model, &CheatGridModel::CellTyped, [&](int row) { typed_row = row; });
+  std::vector<TypingEffect> effects;
+  QObject::connect(&model, &CheatGridModel::CellTyped,
+                   [&](TypingEffect effect) { effects.push_back(effect); });
   EXPECT_TRUE(model.setData(model.index(4, 1), QStringLiteral("02000000:01")));
-  EXPECT_EQ(typed_row, 5);
+  EXPECT_TRUE(model.setData(model.index(4, 2), QStringLiteral("HP")));
+  EXPECT_TRUE(model.setData(model.index(4, 2), QString()));
   EXPECT_EQ(model.index(4, 0).data().toString(), QStringLiteral(" E "));
   EXPECT_EQ(doc.list.code_count(), 1);
   EXPECT_EQ(doc.list.last_used_row(), 5);
   EXPECT_TRUE(model.setData(model.index(4, 1), QString()));
   EXPECT_TRUE(doc.list.Row(5).IsBlank());
   EXPECT_EQ(doc.list.code_count(), 0);
+  EXPECT_EQ(effects, (std::vector<TypingEffect>{TypingEffect::kRowTaken, TypingEffect::kTextOnly,
+                                                TypingEffect::kTextOnly, TypingEffect::kRowFreed}));
   // The state column is never typed into.
   EXPECT_FALSE(model.flags(model.index(0, 0)).testFlag(Qt::ItemIsEditable));
   EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral(" E ")));

@@ -48,6 +48,12 @@ struct StatusLabelSet {
   bool operator==(const StatusLabelSet&) const = default;
 };
 
+/// All four status labels.
+inline constexpr StatusLabelSet kAllStatusLabels{true, true, true, true};
+/// The labels that follow the current cell: the code type of the selection's top row and the
+/// current row.
+inline constexpr StatusLabelSet kCursorStatusLabels{true, true, false, false};
+
 /// What a grid command hands back to the view beyond the document and state it changed.
 struct GridCommandResult {
   /// Text the command put on the system clipboard (code page 932, CR LF line ends).

@@ -56,14 +56,22 @@ void CloseUpBlankRowsIn(CheatList& list, RowRange rows) {
   }
 }
 
+// The labels the commands rewrite: those that can change the code count refresh both
+// counters and the code type; those that only shift rows, the line count and the code type.
+constexpr StatusLabelSet kCountersAndType{
+    .code_type = true, .code_count = true, .line_count = true};
+constexpr StatusLabelSet kLinesAndType{.code_type = true, .line_count = true};
+// Move up and down: the line count and the current row.
+constexpr StatusLabelSet kLinesAndRow{.row = true, .line_count = true};
+
 // Runs `change` between two undo recordings: the first makes a pending edit its own step,
 // the second records the command's change.
 template <typename Change>
-GridCommandResult Recorded(Document& doc, Change change) {
+GridCommandResult Recorded(Document& doc, StatusLabelSet labels, Change change) {
   RecordUndoStep(doc);
   change();
   RecordUndoStep(doc);
-  return {};
+  return {.clipboard_text = {}, .labels = labels};
 }
 
 }  // namespace
@@ -76,12 +84,13 @@ GridCommandResult CopyRows(Document& doc, RowClipboard& clipboard, GridState& /*
 
 GridCommandResult CutRows(Document& doc, RowClipboard& clipboard, GridState& /*state*/,
                           Prompter& /*prompter*/) {
-  return Recorded(doc, [&] { CutUsedRows(doc.list, SelectedRows(doc), clipboard); });
+  return Recorded(doc, kCountersAndType,
+                  [&] { CutUsedRows(doc.list, SelectedRows(doc), clipboard); });
 }
 
 GridCommandResult PasteRows(Document& doc, RowClipboard& clipboard, GridState& /*state*/,
                             Prompter& prompter) {
-  return Recorded(doc, [&] {
+  return Recorded(doc, kCountersAndType, [&] {
     CheatList& list = doc.list;
     int row = SelectedRows(doc).top;
     for (const CheatRow& entry : clipboard.rows) {
@@ -99,7 +108,7 @@ GridCommandResult PasteRows(Document& doc, RowClipboard& clipboard, GridState& /
 
 GridCommandResult DeleteRows(Document& doc, RowClipboard& /*clipboard*/, GridState& /*state*/,
                              Prompter& /*prompter*/) {
-  return Recorded(doc, [&] { FreeRows(doc.list, SelectedRows(doc)); });
+  return Recorded(doc, kCountersAndType, [&] { FreeRows(doc.list, SelectedRows(doc)); });
 }
 
 GridCommandResult CopyAllRows(Document& doc, RowClipboard& clipboard, GridState& /*state*/,
@@ -110,17 +119,18 @@ GridCommandResult CopyAllRows(Document& doc, RowClipboard& clipboard, GridState&
 
 GridCommandResult CutAllRows(Document& doc, RowClipboard& clipboard, GridState& /*state*/,
                              Prompter& /*prompter*/) {
-  return Recorded(doc, [&] { CutUsedRows(doc.list, AllUsedRows(doc), clipboard); });
+  return Recorded(doc, kCountersAndType,
+                  [&] { CutUsedRows(doc.list, AllUsedRows(doc), clipboard); });
 }
 
 GridCommandResult DeleteAllRows(Document& doc, RowClipboard& /*clipboard*/, GridState& /*state*/,
                                 Prompter& /*prompter*/) {
-  return Recorded(doc, [&] { FreeRows(doc.list, AllUsedRows(doc)); });
+  return Recorded(doc, kCountersAndType, [&] { FreeRows(doc.list, AllUsedRows(doc)); });
 }
 
 GridCommandResult DeleteBlankInputRows(Document& doc, RowClipboard& /*clipboard*/,
                                        GridState& /*state*/, Prompter& /*prompter*/) {
-  return Recorded(doc, [&] {
+  return Recorded(doc, kCountersAndType, [&] {
     const RowRange rows = SelectedRows(doc);
     for (int r = rows.bottom; r >= rows.top; --r) {
       const CheatRow& row = doc.list.Row(r);
@@ -131,12 +141,12 @@ GridCommandResult DeleteBlankInputRows(Document& doc, RowClipboard& /*clipboard*
 
 GridCommandResult CloseUpBlankRows(Document& doc, RowClipboard& /*clipboard*/, GridState& /*state*/,
                                    Prompter& /*prompter*/) {
-  return Recorded(doc, [&] { CloseUpBlankRowsIn(doc.list, SelectedRows(doc)); });
+  return Recorded(doc, kLinesAndType, [&] { CloseUpBlankRowsIn(doc.list, SelectedRows(doc)); });
 }
 
 GridCommandResult CutAndCloseUp(Document& doc, RowClipboard& clipboard, GridState& /*state*/,
                                 Prompter& /*prompter*/) {
-  return Recorded(doc, [&] {
+  return Recorded(doc, kCountersAndType, [&] {
     const RowRange rows = SelectedRows(doc);
     CutUsedRows(doc.list, rows, clipboard);
     CloseGap(doc.list, rows);
@@ -145,7 +155,7 @@ GridCommandResult CutAndCloseUp(Document& doc, RowClipboard& clipboard, GridStat
 
 GridCommandResult DeleteAndCloseUp(Document& doc, RowClipboard& /*clipboard*/, GridState& /*state*/,
                                    Prompter& /*prompter*/) {
-  return Recorded(doc, [&] {
+  return Recorded(doc, kCountersAndType, [&] {
     const RowRange rows = SelectedRows(doc);
     FreeRows(doc.list, rows);
     CloseGap(doc.list, rows);
@@ -164,8 +174,11 @@ void CloseUpAllBlankRows(Document& doc) {
 
 GridCommandResult CloseUpAllBlankRows(Document& doc, RowClipboard& /*clipboard*/,
                                       GridState& /*state*/, Prompter& /*prompter*/) {
+  // An empty list stops the command before any label is touched.
+  const bool any_rows = doc.list.last_used_row() != 0;
   CloseUpAllBlankRows(doc);
-  return {};
+  if (!any_rows) return {};
+  return {.clipboard_text = {}, .labels = kLinesAndType};
 }
 
 GridCommandResult InsertBlankRows(Document& doc, RowClipboard& /*clipboard*/, GridState& /*state*/,
@@ -183,7 +196,7 @@ GridCommandResult InsertBlankRows(Document& doc, RowClipboard& /*clipboard*/, Gr
     for (int i = 0; i < rows.Height(); ++i) list.MoveRow(last + rows.Height(), rows.top);
   }
   RecordUndoStep(doc);
-  return {};
+  return {.clipboard_text = {}, .labels = kLinesAndType};
 }
 
 namespace {
@@ -215,25 +228,26 @@ bool MoveBlockDown(Document& doc) {
 
 GridCommandResult MoveRowsUp(Document& doc, RowClipboard& /*clipboard*/, GridState& /*state*/,
                              Prompter& /*prompter*/) {
-  MoveBlockUp(doc);
-  return {};
+  if (!MoveBlockUp(doc)) return {};
+  return {.clipboard_text = {}, .labels = kLinesAndRow};
 }
 
 GridCommandResult MoveRowsDown(Document& doc, RowClipboard& /*clipboard*/, GridState& /*state*/,
                                Prompter& /*prompter*/) {
-  MoveBlockDown(doc);
-  return {};
+  if (!MoveBlockDown(doc)) return {};
+  return {.clipboard_text = {}, .labels = kLinesAndRow};
 }
 
-void DropRowBlock(Document& doc, int start_row, int drop_row) {
-  if (start_row < 1 || start_row > kMaxRows || drop_row == start_row) return;
+GridCommandResult DropRowBlock(Document& doc, int start_row, int drop_row) {
+  if (start_row < 1 || start_row > kMaxRows || drop_row == start_row) return {};
   // Over the header or below the last cell the distance still counts, so such a drop ends at
   // row 1 like any drop far enough up.
-  for (int d = drop_row - start_row; d > 0 && MoveBlockDown(doc); --d) {
-  }
-  for (int d = start_row - drop_row; d > 0 && MoveBlockUp(doc); --d) {
-  }
+  bool moved = false;
+  for (int d = drop_row - start_row; d > 0 && MoveBlockDown(doc); --d) moved = true;
+  for (int d = start_row - drop_row; d > 0 && MoveBlockUp(doc); --d) moved = true;
   RecordUndoStep(doc);
+  if (!moved) return {};
+  return {.clipboard_text = {}, .labels = kLinesAndRow};
 }
 
 GridCommandResult SelectAllRows(Document& doc, RowClipboard& /*clipboard*/, GridState& state,

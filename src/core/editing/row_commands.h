@@ -86,8 +86,8 @@ GridCommandResult MoveRowsDown(Document& doc, RowClipboard& clipboard, GridState
 /// row `start_row` and let go over row `drop_row` (0 over the header, -1 over no cell): the
 /// block moves by drop_row - start_row rows with Move down or Move up, one row at a time and
 /// within rows 1..100, and then one undo step is recorded for the whole move. Nothing happens
-/// when start_row is not a list row or equals drop_row.
-void DropRowBlock(Document& doc, int start_row, int drop_row);
+/// when start_row is not a list row or equals drop_row. The labels are those of the moves.
+GridCommandResult DropRowBlock(Document& doc, int start_row, int drop_row);
 /// Select all (`popAllSelectClick`), in row-select mode only: rows 1 to the last used row
 /// (row 1 alone on an empty list) with the current cell on row 1.
 GridCommandResult SelectAllRows(Document& doc, RowClipboard& clipboard, GridState& state,

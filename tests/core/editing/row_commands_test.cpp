@@ -227,6 +227,48 @@ TEST(RowCommandsTest, Table) {
   }
 }
 
+// The status labels each command rewrites; a refused or idle move or insert rewrites none.
+TEST(RowCommandsTest, EachCommandNamesTheLabelsItRefreshes) {
+  constexpr StatusLabelSet kNone{};
+  constexpr StatusLabelSet kCounters{.code_type = true, .code_count = true, .line_count = true};
+  constexpr StatusLabelSet kLines{.code_type = true, .line_count = true};
+  constexpr StatusLabelSet kMove{.row = true, .line_count = true};
+  struct LabelCase {
+    const char* name;
+    GridCommand command;
+    std::vector<std::string> rows;
+    int top;
+    StatusLabelSet labels;
+  };
+  const std::vector<std::string> three = Numbered(3);
+  const std::vector<LabelCase> cases = {
+      {"Copy", CopyRows, three, 1, kNone},
+      {"Cut", CutRows, three, 1, kCounters},
+      {"Paste", PasteRows, three, 1, kCounters},
+      {"Delete", DeleteRows, three, 1, kCounters},
+      {"AllCut", CutAllRows, three, 1, kCounters},
+      {"DeleteBlankInput", DeleteBlankInputRows, three, 1, kCounters},
+      {"CutAndCloseUp", CutAndCloseUp, three, 1, kCounters},
+      {"CloseUp", CloseUpBlankRows, three, 1, kLines},
+      {"CloseUpAll", CloseUpAllBlankRows, three, 1, kLines},
+      {"CloseUpAllOfAnEmptyList", CloseUpAllBlankRows, {}, 1, kNone},
+      {"Insert", InsertBlankRows, three, 2, kLines},
+      {"InsertRefused", InsertBlankRows, Numbered(100), 2, kNone},
+      {"MoveUp", MoveRowsUp, three, 2, kMove},
+      {"MoveUpAtRowOne", MoveRowsUp, three, 1, kNone},
+      {"MoveDown", MoveRowsDown, three, 2, kMove},
+      {"SelectAll", SelectAllRows, three, 2, kNone},
+  };
+  for (const LabelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document doc = DocOf(c.rows, c.top, c.top);
+    RowClipboard clipboard = ClipboardOf({"E|x|"});
+    GridState state;
+    FakePrompter prompter;
+    EXPECT_EQ(c.command(doc, clipboard, state, prompter).labels, c.labels);
+  }
+}
+
 TEST(RowCommandsTest, SelectAllInEditModeDoesNothing) {
   Document doc = DocOf({"E|a|", "E|b|"}, 2, 2);
   RowClipboard clipboard;
