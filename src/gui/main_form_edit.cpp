@@ -3,17 +3,24 @@
 #include "model/document.h"
 
 namespace morvane::gui {
+namespace {
+
+// Undo and redo keep the selection; the counters and the code type follow the restored list.
+constexpr StatusLabelSet kRestoredListLabels{
+    .code_type = true, .code_count = true, .line_count = true};
+
+}  // namespace
 
 void TMainForm::popUndoClick() {
   SyncCursorFromView();
   Undo(session_.doc);
-  ShowDocument();
+  ShowDocument(kRestoredListLabels);
 }
 
 void TMainForm::popRepeatClick() {
   SyncCursorFromView();
   Redo(session_.doc);
-  ShowDocument();
+  ShowDocument(kRestoredListLabels);
 }
 
 }  // namespace morvane::gui
