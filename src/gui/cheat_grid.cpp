@@ -26,7 +26,9 @@ bool IsArrowKey(int key) {
 
 void CheatGridSelectionModel::setCurrentIndex(const QModelIndex& index, SelectionFlags command) {
   // Recorded before the move: the state being left is the one an undo must get back.
-  if (index != currentIndex() && before_move_) before_move_();
+  if (index != currentIndex() && index.isValid() && before_move_) {
+    before_move_(index.row() + 1, index.column());
+  }
   QItemSelectionModel::setCurrentIndex(index, command);
 }
 
@@ -95,7 +97,8 @@ CheatGrid::CheatGrid(QWidget* parent) : QTableView(parent), delegate_(new CheatG
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
-void CheatGrid::SetModelWithHook(QAbstractItemModel* model, std::function<void()> before_move) {
+void CheatGrid::SetModelWithHook(QAbstractItemModel* model,
+                                 CheatGridSelectionModel::BeforeMove before_move) {
   QItemSelectionModel* old = selectionModel();
   setModel(model);
   auto* selection = new CheatGridSelectionModel(model, this);

@@ -16,12 +16,15 @@ class CheatGridSelectionModel : public QItemSelectionModel {
 
  public:
   using QItemSelectionModel::QItemSelectionModel;
-  /// The hook run before every move of the current cell (CheatGridSelectCell).
-  void SetBeforeMove(std::function<void()> hook) { before_move_ = std::move(hook); }
+  /// Run before every move of the current cell (CheatGridSelectCell), with the cell it moves
+  /// to (row 1-based, column 0..2).
+  using BeforeMove = std::function<void(int row, int column)>;
+  /// Installs the hook run before every move of the current cell.
+  void SetBeforeMove(BeforeMove hook) { before_move_ = std::move(hook); }
   void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override;
 
  private:
-  std::function<void()> before_move_;
+  BeforeMove before_move_;
 };
 
 /// Delegate of CheatGrid: the in-place editor writes every keystroke through to the model
@@ -66,7 +69,7 @@ class CheatGrid : public QTableView {
   explicit CheatGrid(QWidget* parent = nullptr);
 
   /// Installs the model and the selection model with the before-move hook.
-  void SetModelWithHook(QAbstractItemModel* model, std::function<void()> before_move);
+  void SetModelWithHook(QAbstractItemModel* model, CheatGridSelectionModel::BeforeMove before_move);
   /// Shows or hides the vertical and horizontal lines between cells.
   void SetGridLines(bool vertical, bool horizontal);
   /// Row height and the pixel height of the grid's font.

@@ -12,6 +12,7 @@
 #include "app/file_commands.h"
 #include "app/program_files.h"
 #include "app/recent_files.h"
+#include "editing/current_cell.h"
 #include "gui/cheat_grid.h"
 #include "gui/cheat_grid_model.h"
 #include "gui/cp932_text.h"
@@ -172,10 +173,12 @@ void TMainForm::RefreshRecentMenus() {
   }
 }
 
-void TMainForm::CheatGridSelectCell() {
+void TMainForm::CheatGridSelectCell(int row, int column) {
   if (syncing_view_) return;
-  // Whatever was typed since the last step becomes a step of its own before the cell moves.
-  RecordUndoStep(session_.doc);
+  // Whatever was typed since the last step becomes a step of its own before the cell moves;
+  // the document's cursor is the view's until then.
+  SyncCursorFromView();
+  MoveCurrentCell(session_.doc, row, column);
 }
 
 void TMainForm::ShowGridPopup(const QPoint& global_pos) { grid_popup_->popup(global_pos); }

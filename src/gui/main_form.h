@@ -155,7 +155,8 @@ class TMainForm : public QMainWindow {
   void RefreshStatusLabels(StatusLabelSet labels);
   void RefreshCaption();
   void RefreshRecentMenus();
-  void CheatGridSelectCell();
+  // Before the current cell moves to (row, column): the move as the core makes it.
+  void CheatGridSelectCell(int row, int column);
   void ShowGridPopup(const QPoint& global_pos);
 
   // Settings (main_form_settings.cpp).

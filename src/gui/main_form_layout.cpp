@@ -85,7 +85,8 @@ void TMainForm::BuildCentral() {
   grid_->setObjectName(QStringLiteral("CheatGrid"));
   grid_->setFont(FixedFont(16));
   model_ = new CheatGridModel(session_.doc, this);
-  grid_->SetModelWithHook(model_, [this] { CheatGridSelectCell(); });
+  grid_->SetModelWithHook(model_,
+                          [this](int row, int column) { CheatGridSelectCell(row, column); });
   connect(model_, &CheatGridModel::CellTyped, this, &TMainForm::CheatGridSetEditText);
   connect(grid_, &CheatGrid::CursorLabelsStale, this,
           [this] { RefreshStatusLabels(kCursorStatusLabels); });
