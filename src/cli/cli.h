@@ -24,7 +24,8 @@ int RunCli(int argc, const char* const* argv, CliContext& context);
 void AddClassifyCommand(CLI::App& app, CliContext& context);
 /// dump FILE [--all]: a .clt file as JSON.
 void AddDumpCommand(CLI::App& app, CliContext& context);
-/// convert IN OUT [--18b] [--close-up]: open and save a cheat list as Open and Save As do.
+/// convert IN OUT [--fields LIST] [--18b] [--close-up]: open and save a list as Open and Save
+/// As do, or as the text/CSV import and export do for .txt/.text/.csv names.
 void AddConvertCommand(CLI::App& app, CliContext& context);
 /// vba-to-gs, gs-to-vba, vba-to-ar3, ar3-to-vba [CODE...]: the code ciphers.
 void AddCipherCommands(CLI::App& app, CliContext& context);

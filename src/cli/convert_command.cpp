@@ -4,28 +4,44 @@
 
 #include "cli/cli.h"
 #include "cli/cli_prompter.h"
+#include "cli/edit_script.h"
 #include "cli/list_io.h"
 
 namespace morvane::cli {
 
 void AddConvertCommand(CLI::App& app, CliContext& context) {
   auto* sub = app.add_subcommand(
-      "convert", "Open IN (.clt of either layout) and save it as OUT as Save As does");
+      "convert",
+      "Open IN and save it as OUT: .txt/.text and .csv names as the text and CSV export and "
+      "import do, any other name as a .clt file as Open and Save As do");
   struct Options {
     std::string in;
     std::string out;
+    std::string fields = "mark,code,comment";
     bool layout_18b = false;
     bool close_up = false;
   };
   auto options = std::make_shared<Options>();
-  sub->add_option("IN", options->in, "Cheat list to read")->required();
-  sub->add_option("OUT", options->out, "Cheat list to write (\".clt\" is added when missing)")
+  sub->add_option("IN", options->in, "List to read (.clt of either layout, .txt, .text or .csv)")
       ->required();
+  sub->add_option("OUT", options->out,
+                  "List to write: .txt/.text or .csv exactly as named, else a .clt (\".clt\" is "
+                  "added when missing)")
+      ->required();
+  sub->add_option("--fields", options->fields,
+                  "What a text or CSV OUT holds: a comma list of mark, code and comment, or "
+                  "none (default: all three)")
+      ->check(CLI::Validator([](std::string& word) { return OutputFieldsError(word); }, "LIST",
+                             "fields list"));
   sub->add_flag("--18b", options->layout_18b, "Write the VBA 1.8b layout (8412 bytes)");
   sub->add_flag("--close-up", options->close_up,
                 "Close up blank rows between entries instead of refusing");
   sub->callback([options, &context] {
     Session session;
+    const TextOutputOptions fields = *ParseOutputFields(options->fields);
+    session.settings.output_on_off = fields.mark;
+    session.settings.output_code = fields.code;
+    session.settings.output_comment = fields.comment;
     CliPrompter prompter(context.err);
     prompter.answer = options->close_up ? Answer::kYes : Answer::kNo;
     const bool done = LoadListFile(session, prompter, options->in) &&

@@ -59,9 +59,12 @@ void AddEditCommand(CLI::App& app, CliContext& context) {
     bool close_up = false;
   };
   auto options = std::make_shared<Options>();
-  sub->add_option("IN", options->in, "Cheat list to open, as Open does")->required();
+  sub->add_option("IN", options->in,
+                  "List to open, as Open does (.txt/.text and .csv as the text/CSV import does)")
+      ->required();
   sub->add_option("OUT", options->out,
-                  "Cheat list to write as Save As does; without it the result prints as JSON");
+                  "List to write as Save As does (.txt/.text and .csv as the text/CSV export "
+                  "does, under exactly that name); without it the result prints as JSON");
   // One word per -e, so that OUT after an -e stays OUT.
   sub->add_option("-e", options->commands,
                   "A command to run (repeatable, in order); without -e, one per input line")
@@ -95,6 +98,9 @@ void AddEditCommand(CLI::App& app, CliContext& context) {
 
     EditRun run;
     CliPrompter prompter(context.err);
+    std::vector<std::string> messages;
+    // What opening IN shows belongs to the run's messages too.
+    prompter.shown = &messages;
     if (!LoadListFile(run.session, prompter, options->in)) {
       context.exit_code = 1;
       return;
@@ -105,12 +111,15 @@ void AddEditCommand(CLI::App& app, CliContext& context) {
     run.state.output = {run.session.settings.output_on_off, run.session.settings.output_code,
                         run.session.settings.output_comment};
 
-    std::vector<std::string> messages;
-    prompter.shown = &messages;
     for (const EditCommand& command : commands) RunEditCommand(command, run, prompter);
     prompter.shown = nullptr;
 
     if (!options->out.empty()) {
+      // A text or CSV OUT holds the fields the script's `fields` left on, as the menu's
+      // check items govern both Copy to clipboard and the export in the editor.
+      run.session.settings.output_on_off = run.state.output.mark;
+      run.session.settings.output_code = run.state.output.code;
+      run.session.settings.output_comment = run.state.output.comment;
       prompter.answer = options->close_up ? Answer::kYes : Answer::kNo;
       prompter.no_hint = "edit: --close-up answers Yes (closes up the blank rows)";
       if (!SaveListFile(run.session, prompter, options->out,

@@ -45,29 +45,6 @@ std::optional<SearchScope> ParseScope(const std::string& word) {
   return std::nullopt;
 }
 
-// "none", or a comma list of mark, code and comment.
-std::optional<TextOutputOptions> ParseFields(const std::string& word) {
-  TextOutputOptions options{false, false, false};
-  if (word == "none") return options;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = word.find(',', start);
-    const std::string field =
-        word.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (field == "mark") {
-      options.mark = true;
-    } else if (field == "code") {
-      options.code = true;
-    } else if (field == "comment") {
-      options.comment = true;
-    } else {
-      return std::nullopt;
-    }
-    if (comma == std::string::npos) return options;
-    start = comma + 1;
-  }
-}
-
 std::string CheckSelect(const Arguments& arguments) {
   for (const std::string& word : arguments) {
     if (!ParseRow(word)) return "row \"" + word + "\" is not a row number 1-100";
@@ -83,11 +60,7 @@ std::string CheckScope(const Arguments& arguments) {
                                   : "scope \"" + arguments[0] + "\" is not both, code or comment";
 }
 
-std::string CheckFields(const Arguments& arguments) {
-  return ParseFields(arguments[0]) ? std::string()
-                                   : "fields \"" + arguments[0] +
-                                         "\" is not none or a comma list of mark, code and comment";
-}
+std::string CheckFields(const Arguments& arguments) { return OutputFieldsError(arguments[0]); }
 
 GridCommandResult Select(EditRun& run, Prompter&, const Arguments& arguments) {
   const int top = *ParseRow(arguments[0]);
@@ -122,7 +95,7 @@ GridCommandResult SetScope(EditRun& run, Prompter&, const Arguments& arguments) 
 }
 
 GridCommandResult SetFields(EditRun& run, Prompter&, const Arguments& arguments) {
-  run.state.output = *ParseFields(arguments[0]);
+  run.state.output = *ParseOutputFields(arguments[0]);
   return {};
 }
 
@@ -213,14 +186,42 @@ const CommandEntry* FindCommand(std::string_view name) {
 std::string ArgumentCountText(const CommandEntry& entry) {
   if (entry.min_arguments == entry.max_arguments) {
     return entry.max_arguments == 0 ? std::string("no argument")
-                                   : std::to_string(entry.max_arguments) + " argument" +
-                                         (entry.max_arguments == 1 ? "" : "s");
+                                    : std::to_string(entry.max_arguments) + " argument" +
+                                          (entry.max_arguments == 1 ? "" : "s");
   }
   return std::to_string(entry.min_arguments) + " to " + std::to_string(entry.max_arguments) +
          " arguments";
 }
 
 }  // namespace
+
+std::optional<TextOutputOptions> ParseOutputFields(const std::string& word) {
+  TextOutputOptions options{false, false, false};
+  if (word == "none") return options;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = word.find(',', start);
+    const std::string field =
+        word.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (field == "mark") {
+      options.mark = true;
+    } else if (field == "code") {
+      options.code = true;
+    } else if (field == "comment") {
+      options.comment = true;
+    } else {
+      return std::nullopt;
+    }
+    if (comma == std::string::npos) return options;
+    start = comma + 1;
+  }
+}
+
+std::string OutputFieldsError(const std::string& word) {
+  return ParseOutputFields(word)
+             ? std::string()
+             : "fields \"" + word + "\" is not none or a comma list of mark, code and comment";
+}
 
 std::optional<EditCommand> ParseEditCommand(std::string_view text, std::string& error) {
   const std::string quoted = "\"" + std::string(text) + "\"";

@@ -31,6 +31,12 @@ struct EditCommand {
   std::vector<std::string> arguments;  ///< UTF-8, as written
 };
 
+/// The text output options a fields list names: "none" (all off), or a comma list of
+/// "mark", "code" and "comment" (those on, the rest off). Nothing for any other word.
+std::optional<TextOutputOptions> ParseOutputFields(const std::string& word);
+/// Why `word` is no fields list, as a usage error says it; empty when it is one.
+std::string OutputFieldsError(const std::string& word);
+
 /// Parses one command (split as SplitCommandWords does) against the command table: a known
 /// name, the number of arguments it takes, rows within 1..100 and top <= bottom, a known
 /// scope or field list. On a usage error, nullopt with `error` saying what is wrong.

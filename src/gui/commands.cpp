@@ -99,9 +99,11 @@ const auto kCommands = std::to_array<Command>({
         .Keys("Ctrl+Alt+F")
         .Run(&F::mnuSaveAsFileAs18bClick),
     Separator(),
-    Cmd("mnuOpenTextFile", "テキスト/CSVファイルを開く(&T)").Keys("Ctrl+T"),
-    Cmd("mnuSaveAsText", "テキストファイルに保存(&S)").Keys("Ctrl+S"),
-    Cmd("mnuSaveAsCsv", "CSVファイルに保存(&C)").Keys("Ctrl+E"),
+    Cmd("mnuOpenTextFile", "テキスト/CSVファイルを開く(&T)")
+        .Keys("Ctrl+T")
+        .Run(&F::mnuOpenTextFileClick),
+    Cmd("mnuSaveAsText", "テキストファイルに保存(&S)").Keys("Ctrl+S").Run(&F::mnuSaveAsTextClick),
+    Cmd("mnuSaveAsCsv", "CSVファイルに保存(&C)").Keys("Ctrl+E").Run(&F::mnuSaveAsCsvClick),
     Separator(),
     Cmd("VBA1", "起動中のVBAから直接読込む(&G)")
         .Keys("Ctrl+G")

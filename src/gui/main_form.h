@@ -65,6 +65,9 @@ class TMainForm : public QMainWindow {
   void mnuSaveFileClick();
   void mnuSaveAsFileClick();
   void mnuSaveAsFileAs18bClick();
+  void mnuOpenTextFileClick();
+  void mnuSaveAsTextClick();
+  void mnuSaveAsCsvClick();
   void mnuExitClick();
   // Edit.
   void popUndoClick();

@@ -53,6 +53,24 @@ void TMainForm::mnuSaveAsFileAs18bClick() {
   ShowDocument();
 }
 
+void TMainForm::mnuOpenTextFileClick() {
+  SyncCursorFromView();
+  OpenTextFile(session_, *prompter_);
+  ShowDocument();
+}
+
+void TMainForm::mnuSaveAsTextClick() {
+  SyncCursorFromView();
+  SaveAsText(session_, *prompter_);
+  ShowDocument();
+}
+
+void TMainForm::mnuSaveAsCsvClick() {
+  SyncCursorFromView();
+  SaveAsCsv(session_, *prompter_);
+  ShowDocument();
+}
+
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }

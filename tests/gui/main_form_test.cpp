@@ -451,6 +451,34 @@ TEST_F(MainFormTest, CommandLineFileIsOpenedAtStartUp) {
   EXPECT_EQ(form->session().doc.list.Row(1).code, "02000000:01");
 }
 
+TEST_F(MainFormTest, TextFileOpensFromTheMenuAndSavesAsCsvWithTheCheckedFields) {
+  TempDir files;
+  const std::string hp = Utf8ToCp932("体力");
+  WriteBytes(files / "list.txt", "E 02000000:ff       " + hp + "\nD 03001234:0001\n");
+  auto form = Start();
+  prompter_.files.push_back(files / "list.txt");
+  Trigger(*form, "mnuOpenTextFile");
+  auto* grid = Find<CheatGrid>(*form, "CheatGrid");
+  EXPECT_EQ(grid->model()->index(0, 2).data().toString(), QStringLiteral("体力"));
+  EXPECT_EQ(grid->model()->index(1, 0).data().toString(), QStringLiteral(" D "));
+  EXPECT_EQ(grid->model()->index(1, 1).data().toString(), QStringLiteral("03001234:0001"));
+  EXPECT_EQ(LabelText(*form, "TotalCodeCountLabel"), QStringLiteral("002"));
+  const QString title = Q("Morvane  [" + (files / "list.txt").string() + "]");
+  EXPECT_EQ(form->windowTitle(), title);
+
+  prompter_.files.push_back(files / "all");
+  Trigger(*form, "mnuSaveAsCsv");
+  EXPECT_EQ(ReadBytes(files / "all.csv"), "E,02000000:ff," + hp + "\r\nD,03001234:0001,\r\n");
+  // The comment item unchecked leaves the comments out.
+  Trigger(*form, "mnuCommentExpression");
+  prompter_.files.push_back(files / "codes.csv");
+  Trigger(*form, "mnuSaveAsCsv");
+  EXPECT_EQ(ReadBytes(files / "codes.csv"), "E,02000000:ff\r\nD,03001234:0001\r\n");
+  EXPECT_EQ(form->windowTitle(), title);  // the export keeps the document's name
+  EXPECT_EQ(prompter_.shown.size(), 3u);  // three dialogs, no message
+  EXPECT_TRUE(form->close());             // nothing changed: no question
+}
+
 TEST_F(MainFormTest, CloseAsksOnAModifiedListAndCancelKeepsTheWindow) {
   auto form = Start();
   ShowActive(*form);

@@ -1,6 +1,7 @@
 #include "app/file_commands.h"
 
 #include <system_error>
+#include <utility>
 
 #include "app/cheat_file_open.h"
 #include "app/dialog_folders.h"
@@ -10,8 +11,17 @@
 #include "base/file_io.h"
 #include "clt/clt_loader.h"
 #include "model/list_messages.h"
+#include "textio/csv_import.h"
+#include "textio/import_lines.h"
+#include "textio/imported_rows.h"
+#include "textio/text_export.h"
+#include "textio/text_import.h"
 
 namespace morvane {
+
+std::string IoErrorText(const std::error_code& error) {
+  return "I/O エラー (" + std::to_string(error.value()) + ")";
+}
 
 namespace {
 
@@ -32,35 +42,83 @@ FileDialogRequest CltDialog(const Session& session) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Text and CSV cheat lists. The text import/export module plugs in here: until it does, text
-// lists are not available, and the commands treat them as below.
-enum class TextListKind { kText, kCsv };
+// Text and CSV cheat lists.
 
-bool TextListsAvailable() { return false; }
-
-// Reads a .txt or .csv list into the document under `path`'s name (all lines, each followed
-// by CR LF, through ParseCheatText / ParseCheatCsv). True when the list was taken.
-bool ImportTextListFile(Session& /*session*/, Prompter& /*prompter*/,
-                        const std::filesystem::path& /*path*/, TextListKind /*kind*/) {
-  return false;
+TextOutputOptions OutputOptions(const Settings& settings) {
+  return TextOutputOptions{settings.output_on_off, settings.output_code, settings.output_comment};
 }
 
-// Writes the list to `path` in the text or CSV export's line layout. True when written.
-bool WriteTextListFile(Session& /*session*/, Prompter& /*prompter*/,
-                       const std::filesystem::path& /*path*/, TextListKind /*kind*/) {
-  return false;
+// Reads a .txt or .csv list into the document under `path`'s name: the file's lines, each
+// followed by CR LF, through ParseCheatText / ParseCheatCsv. A file that cannot be read
+// leaves everything as it was; an empty one is refused and `remembered_name` becomes the
+// current file name again (a copy, as callers may pass the current name itself).
+// True when the list was taken.
+bool ImportTextListFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
+                        TextListKind kind, std::string remembered_name) {
+  const FileBytes file = ReadWholeFile(path);
+  if (file.error) {
+    prompter.ErrorBox(IoErrorText(file.error));
+    return false;
+  }
+  session.doc.file_name = path.string();
+  const std::string text = JoinLinesCrLf(file.bytes);
+  const std::optional<ImportedRows> rows =
+      kind == TextListKind::kCsv ? ParseCheatCsv(text) : ParseCheatText(text);
+  if (!rows) {
+    prompter.Message(kCannotOpenMessage);
+    session.doc.file_name = std::move(remembered_name);
+    return false;
+  }
+  LoadImportedRows(session.doc, *rows);
+  return true;
+}
+
+// Writes the list to `path` in the text or CSV export's line layout, replacing the file only
+// once the new one is complete. True when written.
+bool WriteTextListFile(const Session& session, Prompter& prompter,
+                       const std::filesystem::path& path, TextListKind kind) {
+  const TextOutputOptions options = OutputOptions(session.settings);
+  const std::string bytes = kind == TextListKind::kCsv ? ExportCheatCsv(session.doc.list, options)
+                                                       : ExportCheatText(session.doc.list, options);
+  if (std::error_code error = WriteFileAtomically(path, bytes)) {
+    prompter.ErrorBox(IoErrorText(error));
+    return false;
+  }
+  return true;
+}
+
+// Shows why the list cannot be written as text or CSV, if it cannot. True when refused.
+bool RefuseTextOutput(const Session& session, Prompter& prompter, TextOutputCommand command) {
+  const std::optional<std::string_view> refusal =
+      TextOutputRefusal(session.doc.list, OutputOptions(session.settings), command);
+  if (refusal) prompter.Message(*refusal);
+  return refusal.has_value();
+}
+
+// The export commands: the checks, the dialog, the extension, the file. `ending` is appended
+// unless the chosen name ends in it (any case).
+bool ExportThroughDialog(const Session& session, Prompter& prompter, TextListKind kind,
+                         const FileDialogRequest& dialog, std::string_view ending,
+                         std::filesystem::path* chosen_folder) {
+  if (RefuseTextOutput(session, prompter, TextOutputCommand::kExportCommand)) return false;
+  const std::optional<std::filesystem::path> chosen = prompter.ChooseSaveFile(dialog);
+  if (!chosen) return false;
+  std::string name = chosen->string();
+  if (chosen_folder != nullptr) *chosen_folder = std::filesystem::path(name).parent_path();
+  if (LowerEnding(name) != ending) name += ending;
+  return WriteTextListFile(session, prompter, name, kind);
 }
 // ---------------------------------------------------------------------------------------------
 
 // Reads the current file as stored again: the re-reading step of Reopen.
 bool ReadCurrentFileAgain(Session& session, Prompter& prompter, const std::string& name) {
   const std::string ending = LowerEnding(name);
-  if (TextListsAvailable() && (ending == ".txt" || ending == ".csv")) {
+  if (ending == ".txt" || ending == ".csv") {
     return ImportTextListFile(session, prompter, name,
-                              ending == ".txt" ? TextListKind::kText : TextListKind::kCsv);
+                              ending == ".txt" ? TextListKind::kText : TextListKind::kCsv,
+                              session.doc.file_name);
   }
-  // Until text lists are read, such a name can only have come from opening a .clt image
-  // through "all files", so it is read as one.
+  // Every other name, .text included, is read as a .clt image.
   CltReadResult file = ReadCheatFile(name);
   if (file.error) {
     prompter.ErrorBox(ErrorText(file.error, name));
@@ -198,11 +256,12 @@ bool OpenDroppedFiles(Session& session, Prompter& prompter,
     if (!AskToSave(session, prompter)) return false;
     return OpenAndShow(session, prompter, dropped, remembered);
   }
-  if (TextListsAvailable() && (ending == ".txt" || ending == ".csv")) {
+  if (ending == ".txt" || ending == ".csv") {
     const std::string remembered = session.doc.file_name;
     if (!AskToSave(session, prompter)) return false;
-    const bool read = ImportTextListFile(
-        session, prompter, dropped, ending == ".txt" ? TextListKind::kText : TextListKind::kCsv);
+    const bool read =
+        ImportTextListFile(session, prompter, dropped,
+                           ending == ".txt" ? TextListKind::kText : TextListKind::kCsv, remembered);
     ShowFileNameInCaption(session.doc);
     return read;
   }
@@ -216,8 +275,9 @@ bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string
   bool loaded = false;
   if (end == ".clt") {
     loaded = OpenCheatFile(session, prompter, argument, std::string());
-  } else if (end == ".txt" && TextListsAvailable()) {
-    loaded = ImportTextListFile(session, prompter, argument, TextListKind::kText);
+  } else if (end == ".txt") {
+    loaded =
+        ImportTextListFile(session, prompter, argument, TextListKind::kText, session.doc.file_name);
   }
   ShowFileNameInCaption(session.doc);
   return loaded;
@@ -230,18 +290,10 @@ bool SaveFile(Session& session, Prompter& prompter) {
   const bool text = EndsWithIgnoringCase(name, ".txt") || EndsWithIgnoringCase(name, ".text");
   const bool csv = EndsWithIgnoringCase(name, ".csv");
   if (text || csv) {
-    if (session.doc.list.code_count() == 0) {
-      prompter.Message(kNoCodeMessage);
-      return false;
-    }
-    const Settings& s = session.settings;
-    if (!s.output_on_off && !s.output_code && !s.output_comment) {
-      prompter.Message(text ? kTextOutputOffMessage : kCsvOutputOffMessage);
-      return false;
-    }
-    // Without the text writer the list cannot be kept in its text file; Save As lets the
-    // user keep it as a cheat list instead of losing the edits or pretending they are saved.
-    if (!TextListsAvailable()) return SaveFileAs(session, prompter);
+    // The two names word the all-options-off refusal differently.
+    const TextOutputCommand command =
+        text ? TextOutputCommand::kSaveTextName : TextOutputCommand::kSaveCsvName;
+    if (RefuseTextOutput(session, prompter, command)) return false;
     if (!WriteTextListFile(session, prompter, name,
                            text ? TextListKind::kText : TextListKind::kCsv)) {
       return false;
@@ -268,6 +320,44 @@ bool SaveFileAs(Session& session, Prompter& prompter) {
 
 bool SaveFileAs18b(Session& session, Prompter& prompter) {
   return SaveAsInLayout(session, prompter, CltLayout::k18b);
+}
+
+bool OpenTextFile(Session& session, Prompter& prompter) {
+  SetDialogFolders(session);
+  const std::string remembered = session.doc.file_name;
+  if (!AskToSave(session, prompter)) return false;
+  const std::optional<std::filesystem::path> chosen = prompter.ChooseOpenFile(
+      FileDialogRequest{std::string(kTextOpenDialogFilter), session.dialog_folder});
+  bool read = false;
+  if (chosen) {
+    read = ImportTextListFile(
+        session, prompter, *chosen,
+        LowerEnding(chosen->string()) == ".csv" ? TextListKind::kCsv : TextListKind::kText,
+        remembered);
+  }
+  ShowFileNameInCaption(session.doc);
+  return read;
+}
+
+bool SaveAsText(Session& session, Prompter& prompter) {
+  SetDialogFolders(session);
+  return ExportThroughDialog(
+      session, prompter, TextListKind::kText,
+      FileDialogRequest{std::string(kTextSaveDialogFilter), session.dialog_folder}, ".txt",
+      nullptr);
+}
+
+bool SaveAsCsv(Session& session, Prompter& prompter) {
+  return ExportThroughDialog(
+      session, prompter, TextListKind::kCsv,
+      FileDialogRequest{std::string(kCsvSaveDialogFilter), session.csv_dialog_folder}, ".csv",
+      &session.csv_dialog_folder);
+}
+
+bool ExportTextList(const Session& session, Prompter& prompter, const std::filesystem::path& path,
+                    TextListKind kind) {
+  return !RefuseTextOutput(session, prompter, TextOutputCommand::kExportCommand) &&
+         WriteTextListFile(session, prompter, path, kind);
 }
 
 bool ConfirmClose(Session& session, Prompter& prompter) {

@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
-#include "base/prompter.h"
 #include "app/session.h"
+#include "base/prompter.h"
 #include "textio/output_messages.h"
 
 namespace morvane {
@@ -22,6 +23,22 @@ inline constexpr std::string_view kFileMissingMessage = "ファイルが存在�
 /// Filter of the open and save dialogs of cheat lists.
 inline constexpr std::string_view kCltDialogFilter =
     "VBA用チートリスト (*.clt)|*.clt|すべてのファイル (*.*)|*.*";
+/// Filter of the text/CSV open dialog (TxtOpenDialog).
+inline constexpr std::string_view kTextOpenDialogFilter =
+    "テキストファイル (*.txt)|*.txt|CSVファイル (*.csv)|*.csv|すべてのファイル (*.*)|*.*";
+/// Filter of the text save dialog (TextSaveDialog).
+inline constexpr std::string_view kTextSaveDialogFilter =
+    "テキストファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*";
+/// Filter of the CSV save dialog (CsvSaveDialog).
+inline constexpr std::string_view kCsvSaveDialogFilter =
+    "CSVファイル (*.csv)|*.csv|すべてのファイル (*.*)|*.*";
+
+/// The two line-based list layouts besides the .clt image.
+enum class TextListKind { kText, kCsv };
+
+/// The box of a text or CSV file that cannot be opened, read, created or written:
+/// "I/O エラー (N)" with the system's error number N.
+std::string IoErrorText(const std::error_code& error);
 
 /// AskToSave: when the list is modified asks kModifiedQuestion; Yes runs Save As.
 /// True to go on (not modified, No, or Save As wrote a file); false to abandon the command.
@@ -44,17 +61,20 @@ bool ReopenFile(Session& session, Prompter& prompter);
 /// file. True when it was loaded.
 bool OpenRecentFile(Session& session, Prompter& prompter, int n);
 
-/// The files dropped on the window: the first one is opened when it ends in .clt (any case).
-/// True when it was loaded.
+/// The files dropped on the window: the first one is opened when it ends in .clt (any case),
+/// or imported when it ends in .txt or .csv (any case). True when it was loaded.
 bool OpenDroppedFiles(Session& session, Prompter& prompter,
                       const std::vector<std::filesystem::path>& files);
 
 /// The file named on the command line at start-up (the first argument): opened when it ends
-/// in ".clt" exactly. True when it was loaded.
+/// in ".clt" exactly, imported as a text list when it ends in ".txt" exactly. True when it
+/// was loaded.
 bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string& argument);
 
-/// mnuSaveFileClick: writes the list to its current file (Save As when it has none), keeping
-/// the 1.8b layout of an existing 8412-byte file. True when written.
+/// mnuSaveFileClick: writes the list to its current file (Save As when it has none): a name
+/// ending in .txt or .text (any case) in the text layout, .csv in the CSV layout, any other
+/// name as a cheat list, keeping the 1.8b layout of an existing 8412-byte file.
+/// True when written.
 bool SaveFile(Session& session, Prompter& prompter);
 
 /// mnuSaveAsFileClick: the record builder, the save dialog, then the current layout
@@ -64,6 +84,28 @@ bool SaveFileAs(Session& session, Prompter& prompter);
 
 /// mnuSaveAsFileAs18bClick: as SaveFileAs, in the 1.8b layout (8412 bytes).
 bool SaveFileAs18b(Session& session, Prompter& prompter);
+
+/// mnuOpenTextFileClick: AskToSave, the text/CSV open dialog, then the chosen file imported
+/// as CSV when its name ends in .csv (any case), else as text. The document then carries the
+/// file's name, counts as unchanged and undo cannot go back past the import; an empty file is
+/// refused with kCannotOpenMessage and the name the document had before the command.
+/// True when a file was imported.
+bool OpenTextFile(Session& session, Prompter& prompter);
+
+/// mnuSaveAsTextClick: writes the list in the text layout under a name from the text save
+/// dialog (".txt" appended unless the name ends in it, any case). Refused first with
+/// kNoCodeMessage, then with kCsvOutputOffMessage when every text output option is off.
+/// Changes nothing in the session. True when a file was written.
+bool SaveAsText(Session& session, Prompter& prompter);
+
+/// mnuSaveAsCsvClick: as SaveAsText in the CSV layout, ".csv" appended. Its dialog starts in
+/// the folder of the last file chosen in it; SetDialogFolders does not move it.
+bool SaveAsCsv(Session& session, Prompter& prompter);
+
+/// Writes the list to `path`, exactly as named, in the text or CSV layout after the export
+/// commands' checks (as SaveAsText). Changes nothing in the session. True when written.
+bool ExportTextList(const Session& session, Prompter& prompter, const std::filesystem::path& path,
+                    TextListKind kind);
 
 /// The save prompt of the close request (FormClose): true when the window may close,
 /// false when it stays open (Cancel, or Yes and Save As wrote nothing).

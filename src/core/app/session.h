@@ -16,6 +16,9 @@ struct Session {
   RecentFiles recent;
   std::filesystem::path program_folder;  ///< where config.cfg and LatelyFiles.dat live
   std::filesystem::path dialog_folder;   ///< initial folder of the file dialogs (SetDialogFolders)
+  /// Initial folder of the CSV save dialog, which SetDialogFolders leaves alone: the folder of
+  /// the last file chosen in it, empty (the platform's default) until then.
+  std::filesystem::path csv_dialog_folder;
 };
 
 }  // namespace morvane

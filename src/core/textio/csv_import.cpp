@@ -123,17 +123,15 @@ Column RoleOf(const std::vector<CsvRecord>& records, std::size_t position) {
   return some_code && all_codes ? Column::kCode : Column::kComment;
 }
 
-// The mark of a record's row: its letter as a state mark, or enabled when the letter is
-// missing but the record holds some other text; empty for a free row.
-std::string MarkOf(const CsvRecord& record, std::size_t position) {
-  const std::string& letter = record.Field(position);
-  if (!letter.empty()) {
-    return std::string(ToUpperAscii(letter[0]) == 'E' ? kMarkEnabled : kMarkDisabled);
-  }
-  for (std::size_t p = 0; p < kKeptFields; ++p) {
-    if (p != position && !record.Field(p).empty()) return std::string(kMarkEnabled);
-  }
-  return {};
+// The state mark of a mark field: its letter, either case, as " E " or " D ".
+std::string MarkOf(std::string_view letter) {
+  if (letter.empty()) return {};
+  return std::string(ToUpperAscii(letter[0]) == 'E' ? kMarkEnabled : kMarkDisabled);
+}
+
+bool HasText(const CsvRecord& record) {
+  return std::any_of(record.fields.begin(), record.fields.end(),
+                     [](const std::string& field) { return !field.empty(); });
 }
 
 }  // namespace
@@ -164,7 +162,7 @@ std::optional<ImportedRows> ParseCheatCsv(std::string_view bytes) {
     for (std::size_t p = 0; p < positions; ++p) {
       switch (roles[p]) {
         case Column::kMark:
-          row.mark = MarkOf(record, p);
+          row.mark = MarkOf(record.Field(p));
           break;
         case Column::kCode:
           row.code = record.Field(p);
@@ -174,8 +172,10 @@ std::optional<ImportedRows> ParseCheatCsv(std::string_view bytes) {
           break;
       }
     }
-    // A record without a mark leaves its row free, and a free row holds no text.
-    if (row.mark.empty()) row = CheatRow{};
+    // A record that holds some text but no mark letter, in a mark column or for want of one,
+    // is an enabled entry: otherwise its texts would show in a row that no save writes.
+    // Only a record without any text stays a free row.
+    if (row.mark.empty() && HasText(record)) row.mark = kMarkEnabled;
   }
   return rows;
 }

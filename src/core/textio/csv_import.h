@@ -9,9 +9,9 @@ namespace morvane {
 
 /// Reads a CSV list (the whole file's bytes). Each record (at most 100) gives a row; the
 /// first three fields of a record are kept, and looking at all records each field position
-/// becomes the mark, code or comment column. A row is an entry when its mark field reads
-/// E or D (either case), or is empty while another field of the record is not; otherwise it
-/// is free, and the texts of a record without a mark are not kept, as a free row holds none.
+/// becomes the mark, code or comment column. A record whose mark field reads E or D (either
+/// case) is an entry in that state; one with no mark letter (an empty mark field, or no mark
+/// column at all) is an enabled entry when any of its fields holds text, else a free row.
 ///
 /// A field beginning with a double quote runs to its closing quote (a doubled quote stands
 /// for one, a line break inside reads as CR LF) and the bytes after that quote up to the next

@@ -2,15 +2,35 @@
 
 #include "base/ascii.h"
 #include "base/hex.h"
-#include "base/lines.h"
 
 namespace morvane {
 
 std::vector<std::string_view> TakeLines(std::string_view bytes, std::size_t limit) {
   std::vector<std::string_view> lines;
-  LineReader reader(bytes);
-  for (std::string_view line; lines.size() < limit && reader.Next(line);) lines.push_back(line);
+  std::size_t pos = 0;
+  while (lines.size() < limit && pos < bytes.size()) {
+    const std::size_t end = bytes.find('\n', pos);
+    if (end == std::string_view::npos) {
+      // The last line has no line end, so a CR at its end is a byte of the line.
+      lines.push_back(bytes.substr(pos));
+      break;
+    }
+    std::string_view line = bytes.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    pos = end + 1;
+  }
   return lines;
+}
+
+std::string JoinLinesCrLf(std::string_view bytes) {
+  std::string joined;
+  joined.reserve(bytes.size() + 2);
+  for (std::string_view line : TakeLines(bytes, std::string_view::npos)) {
+    joined += line;
+    joined += "\r\n";
+  }
+  return joined;
 }
 
 std::string_view MidText(std::string_view text, std::size_t pos, std::size_t count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,11 @@ inline constexpr std::size_t kImportLineLimit = 100;
 /// dropped, a final line without a line end is still a line, and a file ending in a line
 /// end has no empty line after it. A CR anywhere else is an ordinary byte.
 std::vector<std::string_view> TakeLines(std::string_view bytes, std::size_t limit);
+
+/// The file as the importers are given it: each of its lines (TakeLines without a limit)
+/// followed by CR LF, so that LF-only files and a last line without a line end read as the
+/// CR LF files the export writes.
+std::string JoinLinesCrLf(std::string_view bytes);
 
 /// `text` from byte `pos` (0-based), at most `count` bytes; empty when `pos` lies beyond it.
 std::string_view MidText(std::string_view text, std::size_t pos,

@@ -235,12 +235,10 @@ TEST(FileCommandsTest, DroppedFilesAndTheCommandLine) {
   TempDir dir;
   MakeListFile(dir / "A.CLT", {{" E ", "02000000:01", "upper"}});
   MakeListFile(dir / "b.clt", {{" E ", "02000000:01", "b"}});
-  fs::copy_file(dir / "b.clt", dir / "b.txt");
   FakePrompter prompter;
 
   Session session;
   EXPECT_FALSE(OpenDroppedFiles(session, prompter, {}));
-  EXPECT_FALSE(OpenDroppedFiles(session, prompter, {dir / "b.txt"}));
   EXPECT_FALSE(OpenDroppedFiles(session, prompter, {dir / "b.bin", dir / "b.clt"}));
   EXPECT_TRUE(session.doc.list.Row(1).IsBlank());
   ASSERT_TRUE(OpenDroppedFiles(session, prompter, {dir / "A.CLT", dir / "b.clt"}));
@@ -282,8 +280,6 @@ TEST(FileCommandsTest, SaveByTheEndingOfTheFileName) {
        false,
        1,
        {"message: 「設定」→「テキスト出力」からいずれかの表示を有効にしてください"}},
-      // Text lists cannot be written yet: the user is offered Save As instead.
-      {"list.txt", true, 1, {"save: " + dir.path().string()}},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -294,8 +290,6 @@ TEST(FileCommandsTest, SaveByTheEndingOfTheFileName) {
     session.settings.output_on_off = session.settings.output_code =
         session.settings.output_comment = c.any_output;
     FakePrompter prompter;
-    prompter.files = {std::nullopt};
-    if (c.shown.back().rfind("save: ", 0) != 0) prompter.files.clear();
     EXPECT_FALSE(SaveFile(session, prompter));
     EXPECT_EQ(prompter.shown, c.shown);
     EXPECT_FALSE(fs::exists(dir / c.name));

@@ -22,10 +22,13 @@ TEST(CsvImport, DecidesTheColumnOfEachFieldPosition) {
       {"lower-case marks",
        "e,02000000:ff,HP\r\nd,03000000:01,x\r\n",
        {"E|02000000:ff|HP", "D|03000000:01|x"}},
-      // Without a mark column no row is an entry, and a free row keeps no text.
-      {"codes only", "02000000:ff\r\n03000000:01\r\n", {"", ""}},
-      {"comments only", "hello\r\nworld\r\n", {"", ""}},
-      {"codes and comments", "02000000:ff,HP\r\n", {""}},
+      // Without a mark column a record with any text is an enabled entry; one without any
+      // text stays a free row.
+      {"codes only", "02000000:ff\r\n03000000:01\r\n", {"E|02000000:ff|", "E|03000000:01|"}},
+      {"comments only", "hello\r\nworld\r\n", {"E||hello", "E||world"}},
+      {"codes and comments, empty lines",
+       "02000000:ff,HP\r\n\r\n,\r\n03000000:01,x\r\n",
+       {"E|02000000:ff|HP", "", "", "E|03000000:01|x"}},
       {"missing mark with other text",
        "E,02000000:ff,a\r\n,03000000:01,b\r\n,,\r\n",
        {"E|02000000:ff|a", "E|03000000:01|b", ""}},
@@ -41,6 +44,7 @@ TEST(CsvImport, DecidesTheColumnOfEachFieldPosition) {
       {"LF line ends, no final line end",
        "E,02000000:ff,HP\nD,03000000:01,x",
        {"E|02000000:ff|HP", "D|03000000:01|x"}},
+      {"lone CR at the end of the file", "E,a,b\r", {"E||b\r"}},
       {"empty file", "", {"refused"}},
   };
   for (const ImportCase& c : cases) {

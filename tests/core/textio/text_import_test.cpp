@@ -48,6 +48,7 @@ TEST(TextImport, DecidesMarksCodesAndCommentsFromTheWholeFile) {
        "E 02000000:ff       HP\r\nD 03000000:01",
        {"E|02000000:ff|HP", "D|03000000:01|"}},
       {"lone CR is a byte", "a\rb\r\nx\r\r\n", {"E||a\rb", "E||x\r"}},
+      {"lone CR at the end of the file", "x\r", {"E||x\r"}},
       {"empty file", "", {"refused"}},
   };
   for (const ImportCase& c : cases) {
