@@ -113,12 +113,14 @@ bool ExportThroughDialog(const Session& session, Prompter& prompter, TextListKin
 // Reads the current file as stored again: the re-reading step of Reopen.
 bool ReadCurrentFileAgain(Session& session, Prompter& prompter, const std::string& name) {
   const std::string ending = LowerEnding(name);
-  if (ending == ".txt" || ending == ".csv") {
+  // A ".text" name is one Save writes as a text list, so it is read back as one too.
+  const bool text = ending == ".txt" || EndsWithIgnoringCase(name, ".text");
+  if (text || ending == ".csv") {
     return ImportTextListFile(session, prompter, name,
-                              ending == ".txt" ? TextListKind::kText : TextListKind::kCsv,
+                              text ? TextListKind::kText : TextListKind::kCsv,
                               session.doc.file_name);
   }
-  // Every other name, .text included, is read as a .clt image.
+  // Every other name is read as a .clt image.
   CltReadResult file = ReadCheatFile(name);
   if (file.error) {
     prompter.ErrorBox(ErrorText(file.error, name));

@@ -236,8 +236,7 @@ TEST(TextListCommands, SaveAndReopenKeepATextOrCsvDocumentInItsLayout) {
     EXPECT_FALSE(IsModified(session.doc));
     EXPECT_EQ(prompter.shown.size(), 1u);  // the open dialog, nothing else
 
-    // Reopen reads .txt and .csv names as lists again (a .text name would be read as a .clt).
-    if (std::string_view(c.name) == "list.text") continue;
+    // Reopen reads each of the three names back as the list Save wrote.
     session.doc.list.Row(1).comment = "edit";
     prompter.answers = {Answer::kNo};
     ASSERT_TRUE(ReopenFile(session, prompter));
