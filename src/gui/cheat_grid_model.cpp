@@ -1,5 +1,7 @@
 #include "gui/cheat_grid_model.h"
 
+#include <QSize>
+
 #include "editing/grid_typing.h"
 #include "gui/cp932_text.h"
 
@@ -47,6 +49,9 @@ QVariant CheatGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CheatGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  // The header's sizes are fixed by the grid; without a size hint the header would measure
+  // its captions in a bold face that is never drawn, loading that face at start-up.
+  if (role == Qt::SizeHintRole) return QSize(0, 0);
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   switch (section) {

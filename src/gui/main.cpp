@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&toolkit_texts);
   }
   morvane::gui::ChooseIconTheme();
+  // The window's own font, set before any widget exists: a line edit lays out its text in
+  // the application font while it is being built, which would otherwise load a second face.
+  QApplication::setFont(morvane::gui::ProportionalFont(12));
 
   std::vector<std::string> arguments;
   const QStringList qt_arguments = QApplication::arguments();
