@@ -111,9 +111,10 @@ void TMainForm::BuildMenus() {
     QAction* action = Item(menus.back(), QString::fromLatin1(command.name), Utf8(command.caption));
     action->setEnabled(IsEnabled(command));
     ConnectCommand(action, command);
-    const QKeySequence keys = command.shortcut != nullptr
-                                  ? QKeySequence(QString::fromLatin1(command.shortcut))
-                                  : QKeySequence();
+    const QKeySequence keys =
+        command.shortcut != nullptr
+            ? QKeySequence(QString::fromLatin1(command.shortcut), QKeySequence::PortableText)
+            : QKeySequence();
     if (command.hidden) {
       // An invisible action has no working shortcut, so a hidden item's own one is a window
       // shortcut.
