@@ -53,6 +53,7 @@ TMainForm::TMainForm(StartOptions options, Prompter* prompter, QWidget* parent)
   BuildMenus();
   BuildToolBar();
   BuildCentral();
+  GiveMenuKeysToMenus();
   // The window's size follows the client area exactly and cannot be dragged.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   FormCreate();

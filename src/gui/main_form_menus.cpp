@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "gui/commands.h"
 #include "gui/look.h"
 #include "gui/main_form.h"
+#include "gui/menu_keys_first.h"
 
 namespace morvane::gui {
 namespace {
@@ -203,6 +205,18 @@ void TMainForm::BuildToolBar() {
       replace_edit_ = text_box("ReplaceEdit", QStringLiteral("置換文字列"));
     }
   }
+}
+
+void TMainForm::GiveMenuKeysToMenus() {
+  QList<QKeySequence> shortcuts;
+  for (const QAction* action : findChildren<QAction*>()) {
+    if (!action->shortcut().isEmpty()) shortcuts.append(action->shortcut());
+  }
+  for (const QShortcut* shortcut : findChildren<QShortcut*>()) shortcuts.append(shortcut->key());
+  auto* menu_keys = new MenuKeysFirst(shortcuts, this);
+  menu_keys->setObjectName(QStringLiteral("MenuKeysFirst"));
+  for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(menu_keys);
+  for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>()) box->installEventFilter(menu_keys);
 }
 
 }  // namespace morvane::gui

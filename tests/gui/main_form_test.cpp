@@ -27,6 +27,7 @@
 #include "app/file_commands.h"
 #include "base/text_encoding.h"
 #include "gui/cheat_grid.h"
+#include "gui/menu_keys_first.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
 #include "support/test_files.h"
@@ -630,6 +631,20 @@ TEST_F(MainFormTest, MovesFromTheToolbarAndShortcutFollowWithTheSelectionAndReco
   // Neither move was a step of its own: following them with the grid records nothing.
   Trigger(*form, "ToolUndoButton");
   EXPECT_EQ(GridRows(*grid, 3), loaded);
+}
+
+TEST_F(MainFormTest, MenuKeysGoToTheMenuFromTheTextBoxes) {
+  auto form = Start();
+  // The keys come from the built menu, hidden items' window shortcuts included; the keys a
+  // text box keeps on every platform stay out.
+  const auto* menu_keys = form->findChild<MenuKeysFirst*>(QStringLiteral("MenuKeysFirst"));
+  ASSERT_NE(menu_keys, nullptr);
+  EXPECT_TRUE(menu_keys->GoesToMenu(QKeyCombination(Qt::ControlModifier, Qt::Key_E)));
+  EXPECT_TRUE(menu_keys->GoesToMenu(QKeyCombination(Qt::ControlModifier, Qt::Key_U)));
+  EXPECT_TRUE(
+      menu_keys->GoesToMenu(QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Z)));
+  EXPECT_FALSE(menu_keys->GoesToMenu(QKeyCombination(Qt::ControlModifier, Qt::Key_Delete)));
+  EXPECT_FALSE(menu_keys->GoesToMenu(QKeyCombination(Qt::ControlModifier, Qt::Key_Z)));
 }
 
 TEST_F(MainFormTest, SearchReadsTheToolbarBoxAndTheScopeItems) {
