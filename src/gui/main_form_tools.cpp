@@ -2,7 +2,9 @@
 // and the enlarged code box from CodeMagButton. Each is created on its first opening and kept;
 // closing one only hides it, and opening it again shows it as it was left.
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "gui/add_form.h"
 #include "gui/cheat_type_transform.h"
@@ -51,8 +53,15 @@ void TMainForm::CodeMagButtonClick() {
     const QRect frame = frameGeometry();
     const int decoration = frame.height() - geometry().height();
     const int memo_bottom = code_memo_->mapToGlobal(QPoint(0, code_memo_->height())).y();
-    code_memo_form_->move(frame.x() + frame.width(),
-                          memo_bottom - code_memo_form_->height() - decoration);
+    QPoint place(frame.x() + frame.width(), memo_bottom - code_memo_form_->height() - decoration);
+    // Moved in as far as it takes to be seen whole on the main window's screen.
+    if (const QScreen* screen = this->screen()) {
+      const QRect area = screen->availableGeometry();
+      const QSize outer = code_memo_form_->size() + QSize(frame.width() - width(), decoration);
+      place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - outer.width())));
+      place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - outer.height())));
+    }
+    code_memo_form_->move(place);
   }
   BringForward(code_memo_form_);
 }
