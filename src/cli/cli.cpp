@@ -43,6 +43,8 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   AddCipherCommands(app, context);
   AddEnterCommand(app, context);
   AddEditCommand(app, context);
+  AddStepsCommand(app, context);
+  AddRadixCommand(app, context);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -35,5 +35,11 @@ void AddEnterCommand(CLI::App& app, CliContext& context);
 /// edit IN [OUT] [-e COMMAND]... [--json] [--18b] [--close-up]: grid commands run over a
 /// list as the editor runs them; OUT saved as Save As does, else the result as JSON.
 void AddEditCommand(CLI::App& app, CliContext& context);
+/// steps --base ADDR [--step S] [--data D] [--data-step S] (--count N | --arrive ADDR): the
+/// "+h" code generator; the generated codes one a line.
+void AddStepsCommand(CLI::App& app, CliContext& context);
+/// radix (--bin | --dec | --hex) VALUE: the radix window; the three fields as "bin", "dec" and
+/// "hex" lines.
+void AddRadixCommand(CLI::App& app, CliContext& context);
 
 }  // namespace morvane::cli

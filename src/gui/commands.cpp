@@ -271,9 +271,9 @@ const auto kCommands = std::to_array<Command>({
     // ツール
     Menu("mnuTool", "ツール(&T)"),
     Cmd("mnuSearchDataInputForm", "改造コードの検索結果入力支援(&S)"),
-    Cmd("mnuAddForm", "+ｈコード生成(&A)"),
-    Cmd("mnuRadixTransform", "基数変換(&R)"),
-    Cmd("mnuCheatTypeTransform", "コードタイプ変換(&T)"),
+    Cmd("mnuAddForm", "+ｈコード生成(&A)").Run(&F::mnuAddFormClick),
+    Cmd("mnuRadixTransform", "基数変換(&R)").Run(&F::mnuRadixTransformClick),
+    Cmd("mnuCheatTypeTransform", "コードタイプ変換(&T)").Run(&F::mnuCheatTypeTransformClick),
 
     // ヘルプ
     Menu("mnuHelp", "ヘルプ(&H)"),

@@ -31,6 +31,10 @@ class CheatGrid;
 class CheatGridModel;
 struct Command;
 class GridHeightControlPanel;
+class TAddForm;
+class TCheatTypeTransform;
+class TCodeMemoForm;
+class TRadixTransform;
 
 /// What the main window is started with.
 struct StartOptions {
@@ -115,6 +119,12 @@ class TMainForm : public QMainWindow {
   void CheatTypeRadioGroupClick();
   void mnuDivideCodeWithCommentClick();
   void mnuCombineCodeWithCommentClick();
+  // Tool windows (main_form_tools.cpp): each is created on first use and then only hidden.
+  void mnuAddFormClick();
+  void mnuRadixTransformClick();
+  void mnuCheatTypeTransformClick();
+  void CodeMagButtonClick();
+  void CodeMemoChange();
   // Settings.
   void mnuHeightDefaultClick();
   void mnuAssignDirectoryClick();
@@ -190,6 +200,12 @@ class TMainForm : public QMainWindow {
   // Entry area (main_form_entry.cpp).
   void ReadCheatType();
 
+  // Tool windows (main_form_tools.cpp).
+  // A tool window is opened with the main window no longer kept on top.
+  void LeaveAlwaysOnTop();
+  // The generator's lines go after the lines of CodeMemo.
+  void AppendToCodeMemo(const std::vector<std::string>& lines);
+
   Session session_;
   StartOptions options_;
   std::unique_ptr<Prompter> own_prompter_;
@@ -233,6 +249,12 @@ class TMainForm : public QMainWindow {
   QLabel* total_rows_label_ = nullptr;
   QMenu* grid_popup_ = nullptr;
   QAction* tool_open_vba_ = nullptr;
+
+  // Tool windows, children of this window; null until first opened.
+  TAddForm* add_form_ = nullptr;
+  TRadixTransform* radix_transform_ = nullptr;
+  TCheatTypeTransform* cheat_type_transform_ = nullptr;
+  TCodeMemoForm* code_memo_form_ = nullptr;
 
   // Check items by flag string position (2..22); other slots stay null.
   std::array<QAction*, kFlagStringLength + 1> check_items_{};

@@ -161,8 +161,10 @@ QWidget* TMainForm::BuildGroundPanel() {
     b->setGeometry(519, y, 22, 22);
     return b;
   };
-  small_button("CodeMagButton", QStringLiteral("W"), QStringLiteral("コードを別ウィンドウで表示"),
-               4);
+  auto* code_mag = small_button("CodeMagButton", QStringLiteral("W"),
+                                QStringLiteral("コードを別ウィンドウで表示"), 4);
+  connect(code_mag, &QPushButton::clicked, this, &TMainForm::CodeMagButtonClick);
+  connect(code_memo_, &QPlainTextEdit::textChanged, this, &TMainForm::CodeMemoChange);
   divide_button_ = small_button("DivideCodeWithCommentButton", QStringLiteral("D"),
                                 QStringLiteral("コードとコメントの欄をそれぞれ分けて入力"), 30);
   combine_button_ = small_button("CombineCodeWithCommentButton", QStringLiteral("C"),

@@ -80,7 +80,7 @@ TEST_F(CommandsTest, ItemsAreEnabledExactlyWhenTheirCommandHasAHandler) {
   }
   // The commands of features still to come are there, and disabled.
   EXPECT_GT(disabled, 0);
-  EXPECT_FALSE(form_.findChild<QAction*>(QStringLiteral("mnuRadixTransform"))->isEnabled());
+  EXPECT_FALSE(form_.findChild<QAction*>(QStringLiteral("mnuSearchDataInputForm"))->isEnabled());
   EXPECT_TRUE(form_.findChild<QAction*>(QStringLiteral("mnuFind"))->isEnabled());
   EXPECT_TRUE(
       form_.findChild<QShortcut*>(QStringLiteral("SpaceColumnDeleteShortcut"))->isEnabled());
