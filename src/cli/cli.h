@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 namespace CLI {
 class App;
@@ -35,5 +36,9 @@ void AddEnterCommand(CLI::App& app, CliContext& context);
 /// edit IN [OUT] [-e COMMAND]... [--json] [--18b] [--close-up]: grid commands run over a
 /// list as the editor runs them; OUT saved as Save As does, else the result as JSON.
 void AddEditCommand(CLI::App& app, CliContext& context);
+
+/// emu read [OUT] | write IN | results [...]: the running emulator's cheat list and search
+/// results; `data_dir` is the top level's --data-dir (empty: the editor's program folder).
+void AddEmuCommand(CLI::App& app, CliContext& context, const std::string& data_dir);
 
 }  // namespace morvane::cli
