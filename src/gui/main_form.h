@@ -13,6 +13,7 @@
 #include "base/prompter.h"
 #include "editing/grid_state.h"
 #include "editing/grid_typing.h"
+#include "emulator/process_system.h"
 
 class QAction;
 class QButtonGroup;
@@ -31,11 +32,16 @@ class CheatGrid;
 class CheatGridModel;
 struct Command;
 class GridHeightControlPanel;
+class TSearchDataInputForm;
 
 /// What the main window is started with.
 struct StartOptions {
   std::filesystem::path program_folder;  ///< where config.cfg and LatelyFiles.dat live
   std::vector<std::string> arguments;    ///< command-line arguments after the options (UTF-8)
+  /// The running processes the emulator commands look at; null: the system's own.
+  ProcessSystem* process_system = nullptr;
+  /// Brings the emulator's windows to the front after writing; empty: RaiseEmulatorWindows.
+  std::function<void()> raise_emulator_windows = nullptr;
 };
 
 /// The main window: the cheat list grid, the toolbar, the menus and the entry area. It owns the
@@ -122,9 +128,15 @@ class TMainForm : public QMainWindow {
   void mnuHelpOpenClick();
   void mnuWebSiteOpenClick();
   void mnuAboutSoftClick();
-  // Emulator link: for now it only keeps the read button showing the always-read setting;
-  // reading arrives with the emulator support, and its item and button stay disabled till then.
+  // Emulator link (main_form_emulator.cpp).
   void ToolOpenVbaCheatClick();
+  void ToolSaveVbaCheatClick();
+  /// The application became active after another program's window was: reads from the
+  /// emulator when the always-read setting is on.
+  void AppOnActivate();
+  void mnuSearchDataInputFormClick();
+  /// The search-result assistant, once it has been opened.
+  TSearchDataInputForm* search_data_input_form() const { return search_form_; }
 
  protected:
   /// FormClose: the save prompt, then the settings files are rewritten.
@@ -187,6 +199,8 @@ class TMainForm : public QMainWindow {
 
   // Entry area (main_form_entry.cpp).
   void ReadCheatType();
+  // Appends lines at the end of the code box, each as a line of its own.
+  void AppendToCodeMemo(const QStringList& lines);
 
   Session session_;
   StartOptions options_;
@@ -195,6 +209,11 @@ class TMainForm : public QMainWindow {
   // before the box appears; it forwards to own_prompter_ or the prompter given.
   std::unique_ptr<Prompter> refreshing_prompter_;
   Prompter* prompter_;
+  std::unique_ptr<ProcessSystem> own_process_system_;
+  ProcessSystem* process_system_;
+  // Whether the application was active when its state last changed (for AppOnActivate).
+  bool application_active_ = false;
+  TSearchDataInputForm* search_form_ = nullptr;
 
   // The row clipboard of the whole run, and what the grid commands read beside the document.
   // The state's search scope and output options are copied from the settings, and its texts
