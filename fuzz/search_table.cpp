@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(ParseSearchAddressFile(bytes).size() <= kMaxSearchTableRecords);
 
   const std::span<const std::uint8_t> memory(data, size);
-  const std::vector<SearchResult> walked = WalkSimpleRecords(memory);
+  std::vector<SearchResult> walked = WalkSimpleRecords(memory);
   Check(walked.size() <= size / kSearchRecordSize);
   std::vector<SearchResult> scanned;
   for (std::size_t a = 0; a + kSearchRecordSize <= size; a += 8) {
