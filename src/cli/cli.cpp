@@ -13,6 +13,10 @@ namespace {
 std::string UnknownSubcommand(const CLI::App& app, int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
+    if (argument == "--data-dir") {
+      ++i;  // its folder is no subcommand
+      continue;
+    }
     if (argument.empty() || argument[0] == '-') continue;
     for (const CLI::App* sub : app.get_subcommands({})) {
       if (sub->check_name(argument)) return {};
@@ -37,6 +41,10 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   CLI::App app{"Morvane command line: cheat lists of VisualBoyAdvance", "morvane-cli"};
   app.set_version_flag("--version", std::string("morvane-cli ") + MORVANE_VERSION_TEXT);
   app.require_subcommand(1);
+  std::string data_dir;
+  app.add_option("--data-dir", data_dir,
+                 "Folder of the program's files (VbaAddress.dat, VbaSearchAddress.dat); default: "
+                 "the editor's program folder");
   AddClassifyCommand(app, context);
   AddDumpCommand(app, context);
   AddConvertCommand(app, context);
@@ -45,6 +53,7 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   AddEditCommand(app, context);
   AddStepsCommand(app, context);
   AddRadixCommand(app, context);
+  AddEmuCommand(app, context, data_dir);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

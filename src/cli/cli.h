@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 namespace CLI {
 class App;
@@ -41,5 +42,9 @@ void AddStepsCommand(CLI::App& app, CliContext& context);
 /// radix (--bin | --dec | --hex) VALUE: the radix window; the three fields as "bin", "dec" and
 /// "hex" lines.
 void AddRadixCommand(CLI::App& app, CliContext& context);
+
+/// emu read [OUT] | write IN | results [...]: the running emulator's cheat list and search
+/// results; `data_dir` is the top level's --data-dir (empty: the editor's program folder).
+void AddEmuCommand(CLI::App& app, CliContext& context, const std::string& data_dir);
 
 }  // namespace morvane::cli

@@ -30,21 +30,6 @@ std::vector<std::string> CommandLines(std::istream& in) {
   return lines;
 }
 
-nlohmann::ordered_json RunJson(const EditRun& run, const std::vector<std::string>& messages) {
-  const Document& doc = run.session.doc;
-  nlohmann::ordered_json out;
-  out["rows"] = RowsJson(doc.list);
-  out["code_count"] = doc.list.code_count();
-  out["last_used_row"] = doc.list.last_used_row();
-  out["top_row"] = doc.cursor.top;
-  out["bottom_row"] = doc.cursor.bottom;
-  out["current_row"] = doc.cursor.row;
-  out["messages"] = messages;
-  out["clipboard"] = run.clipboard_text ? nlohmann::ordered_json(Cp932ToUtf8(*run.clipboard_text))
-                                        : nlohmann::ordered_json(nullptr);
-  return out;
-}
-
 }  // namespace
 
 void AddEditCommand(CLI::App& app, CliContext& context) {
@@ -129,9 +114,7 @@ void AddEditCommand(CLI::App& app, CliContext& context) {
       }
     }
     if (options->out.empty() || options->json) {
-      context.out << RunJson(run, messages)
-                         .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-                  << '\n';
+      context.out << DocumentJsonText(run.session.doc, messages, run.clipboard_text) << '\n';
     }
     context.exit_code = 0;
   });

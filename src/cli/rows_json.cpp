@@ -24,4 +24,25 @@ nlohmann::ordered_json RowsJson(const CheatList& list) {
   return out;
 }
 
+nlohmann::ordered_json DocumentJson(const Document& doc, const std::vector<std::string>& messages,
+                                    const std::optional<std::string>& clipboard) {
+  nlohmann::ordered_json out;
+  out["rows"] = RowsJson(doc.list);
+  out["code_count"] = doc.list.code_count();
+  out["last_used_row"] = doc.list.last_used_row();
+  out["top_row"] = doc.cursor.top;
+  out["bottom_row"] = doc.cursor.bottom;
+  out["current_row"] = doc.cursor.row;
+  out["messages"] = messages;
+  out["clipboard"] =
+      clipboard ? nlohmann::ordered_json(Cp932ToUtf8(*clipboard)) : nlohmann::ordered_json(nullptr);
+  return out;
+}
+
+std::string DocumentJsonText(const Document& doc, const std::vector<std::string>& messages,
+                             const std::optional<std::string>& clipboard) {
+  return DocumentJson(doc, messages, clipboard)
+      .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace morvane::cli

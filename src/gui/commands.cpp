@@ -107,9 +107,11 @@ const auto kCommands = std::to_array<Command>({
     Separator(),
     Cmd("VBA1", "起動中のVBAから直接読込む(&G)")
         .Keys("Ctrl+G")
+        .Run(&F::ToolOpenVbaCheatClick)
         .Tool("ToolOpenVbaCheat", ToolGlyph::kReadVba, "起動中のVBAから直接読込む", true),
     Cmd("VBA2", "起動中のVBAに直接入力(&W)")
         .Keys("Ctrl+W")
+        .Run(&F::ToolSaveVbaCheatClick)
         .Tool("ToolSaveVbaCheat", ToolGlyph::kWriteVba, "起動中のVBAに直接入力"),
     Separator(),
     Cmd("mnuExit", "終了(&X)").Run(&F::mnuExitClick),
@@ -270,7 +272,8 @@ const auto kCommands = std::to_array<Command>({
 
     // ツール
     Menu("mnuTool", "ツール(&T)"),
-    Cmd("mnuSearchDataInputForm", "改造コードの検索結果入力支援(&S)"),
+    Cmd("mnuSearchDataInputForm", "改造コードの検索結果入力支援(&S)")
+        .Run(&F::mnuSearchDataInputFormClick),
     Cmd("mnuAddForm", "+ｈコード生成(&A)").Run(&F::mnuAddFormClick),
     Cmd("mnuRadixTransform", "基数変換(&R)").Run(&F::mnuRadixTransformClick),
     Cmd("mnuCheatTypeTransform", "コードタイプ変換(&T)").Run(&F::mnuCheatTypeTransformClick),

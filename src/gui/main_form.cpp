@@ -13,6 +13,7 @@
 #include "app/program_files.h"
 #include "app/recent_files.h"
 #include "editing/current_cell.h"
+#include "emulator/linux_process_system.h"
 #include "gui/cheat_grid.h"
 #include "gui/cheat_grid_model.h"
 #include "gui/cp932_text.h"
@@ -45,6 +46,11 @@ TMainForm::TMainForm(StartOptions options, Prompter* prompter, QWidget* parent)
     if (model_ != nullptr) model_->RefreshAll();
   });
   prompter_ = refreshing_prompter_.get();
+  process_system_ = options_.process_system;
+  if (process_system_ == nullptr) {
+    own_process_system_ = std::make_unique<LinuxProcessSystem>();
+    process_system_ = own_process_system_.get();
+  }
   // Fixed single border: title, system menu, minimise and close; no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -85,6 +91,14 @@ void TMainForm::FormCreate() {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
+  // AppOnActivate runs when the application becomes active after another one was.
+  application_active_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            const bool was_active = application_active_;
+            application_active_ = state == Qt::ApplicationActive;
+            if (application_active_ && !was_active) AppOnActivate();
+          });
   setAcceptDrops(true);
 
   for (CheckItem item : files.late_selections) CheckItemClick(item);

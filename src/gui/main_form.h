@@ -13,6 +13,7 @@
 #include "base/prompter.h"
 #include "editing/grid_state.h"
 #include "editing/grid_typing.h"
+#include "emulator/process_system.h"
 
 class QAction;
 class QButtonGroup;
@@ -35,11 +36,16 @@ class TAddForm;
 class TCheatTypeTransform;
 class TCodeMemoForm;
 class TRadixTransform;
+class TSearchDataInputForm;
 
 /// What the main window is started with.
 struct StartOptions {
   std::filesystem::path program_folder;  ///< where config.cfg and LatelyFiles.dat live
   std::vector<std::string> arguments;    ///< command-line arguments after the options (UTF-8)
+  /// The running processes the emulator commands look at; null: the system's own.
+  ProcessSystem* process_system = nullptr;
+  /// Brings the emulator's windows to the front after writing; empty: RaiseEmulatorWindows.
+  std::function<void()> raise_emulator_windows = nullptr;
 };
 
 /// The main window: the cheat list grid, the toolbar, the menus and the entry area. It owns the
@@ -132,9 +138,15 @@ class TMainForm : public QMainWindow {
   void mnuHelpOpenClick();
   void mnuWebSiteOpenClick();
   void mnuAboutSoftClick();
-  // Emulator link: for now it only keeps the read button showing the always-read setting;
-  // reading arrives with the emulator support, and its item and button stay disabled till then.
+  // Emulator link (main_form_emulator.cpp).
   void ToolOpenVbaCheatClick();
+  void ToolSaveVbaCheatClick();
+  /// The application became active after another program's window was: reads from the
+  /// emulator when the always-read setting is on.
+  void AppOnActivate();
+  void mnuSearchDataInputFormClick();
+  /// The search-result assistant, once it has been opened.
+  TSearchDataInputForm* search_data_input_form() const { return search_form_; }
 
  protected:
   /// FormClose: the save prompt, then the settings files are rewritten.
@@ -203,7 +215,7 @@ class TMainForm : public QMainWindow {
   // Tool windows (main_form_tools.cpp).
   // A tool window is opened with the main window no longer kept on top.
   void LeaveAlwaysOnTop();
-  // The generator's lines go after the lines of CodeMemo.
+  // Lines from the generator or the search assistant go after the lines of CodeMemo.
   void AppendToCodeMemo(const std::vector<std::string>& lines);
 
   Session session_;
@@ -213,6 +225,11 @@ class TMainForm : public QMainWindow {
   // before the box appears; it forwards to own_prompter_ or the prompter given.
   std::unique_ptr<Prompter> refreshing_prompter_;
   Prompter* prompter_;
+  std::unique_ptr<ProcessSystem> own_process_system_;
+  ProcessSystem* process_system_;
+  // Whether the application was active when its state last changed (for AppOnActivate).
+  bool application_active_ = false;
+  TSearchDataInputForm* search_form_ = nullptr;
 
   // The row clipboard of the whole run, and what the grid commands read beside the document.
   // The state's search scope and output options are copied from the settings, and its texts

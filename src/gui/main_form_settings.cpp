@@ -113,10 +113,4 @@ void TMainForm::mnuCombineCodeWithCommentClick() {
 
 void TMainForm::mnuAssignDirectoryClick() { AssignDirectory(session_, *prompter_); }
 
-void TMainForm::ToolOpenVbaCheatClick() {
-  // The button shows the always-read setting, not a toggle of its own.
-  tool_open_vba_->setChecked(session_.settings.always_read_vba);
-  // Reading the running emulator's list arrives with the emulator link.
-}
-
 }  // namespace morvane::gui

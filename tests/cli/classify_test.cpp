@@ -39,7 +39,7 @@ TEST(ClassifyCliTest, AnUnknownSubcommandIsNamed) {
     EXPECT_EQ(run.err,
               "usage: morvane-cli ... (see --help): unknown subcommand \"bogus\"; the subcommands "
               "are classify, dump, convert, vba-to-gs, gs-to-vba, vba-to-ar3, ar3-to-vba, enter, "
-              "edit, steps, radix\n");
+              "edit, steps, radix, emu\n");
   }
 }
 

@@ -78,9 +78,9 @@ TEST_F(CommandsTest, ItemsAreEnabledExactlyWhenTheirCommandHasAHandler) {
       EXPECT_EQ(shortcut->isEnabled(), enabled) << command.name;
     }
   }
-  // The commands of features still to come are there, and disabled.
-  EXPECT_GT(disabled, 0);
-  EXPECT_FALSE(form_.findChild<QAction*>(QStringLiteral("mnuSearchDataInputForm"))->isEnabled());
+  // Every command is built now: no item is left disabled for want of a handler.
+  EXPECT_EQ(disabled, 0);
+  EXPECT_TRUE(form_.findChild<QAction*>(QStringLiteral("mnuSearchDataInputForm"))->isEnabled());
   EXPECT_TRUE(form_.findChild<QAction*>(QStringLiteral("mnuFind"))->isEnabled());
   EXPECT_TRUE(
       form_.findChild<QShortcut*>(QStringLiteral("SpaceColumnDeleteShortcut"))->isEnabled());

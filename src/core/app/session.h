@@ -4,6 +4,7 @@
 
 #include "app/recent_files.h"
 #include "app/settings.h"
+#include "emulator/address_table.h"
 #include "model/document.h"
 
 namespace morvane {
@@ -19,6 +20,8 @@ struct Session {
   /// Initial folder of the CSV save dialog, which SetDialogFolders leaves alone: the folder of
   /// the last file chosen in it, empty (the platform's default) until then.
   std::filesystem::path csv_dialog_folder;
+  /// The emulator address table (VbaAddress.dat), loaded by the first emulator command.
+  EmulatorAddressTable emulator_table;
 };
 
 }  // namespace morvane

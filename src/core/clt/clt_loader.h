@@ -15,6 +15,10 @@ inline constexpr std::string_view kCannotOpenMessage = "ファイルを開けま
 /// True when the loader accepts the header: version 1, second word 0, count 1..100.
 bool IsLoadableHeader(const RecordImage& image);
 
+/// The row of one record: " E " when its enabled flag is 1, else " D "; the code text (a
+/// 16-digit code of kind 257 shown as the Action Replay v3 form "XXXXXXXX YYYYYYYY"); the comment.
+CheatRow RowFromRecord(CltRecord record);
+
 /// The rows records 1..count give: " E " or " D ", the code text (a 16-digit code of kind
 /// 257 shown as the Action Replay v3 form "XXXXXXXX YYYYYYYY"), the comment.
 /// Empty when the header is not loadable.

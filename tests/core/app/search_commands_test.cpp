@@ -1,0 +1,145 @@
+#include "app/search_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "emulator/emulator_messages.h"
+#include "support/fake_process_system.h"
+#include "support/fake_prompter.h"
+#include "support/test_files.h"
+
+namespace morvane {
+namespace {
+
+using testing::FakeProcessSystem;
+using testing::FakePrompter;
+using testing::TempDir;
+using testing::WriteBytes;
+
+std::string Rec(std::uint32_t address, std::string_view old_value, std::string_view new_value) {
+  std::string r(kSearchRecordSize, '\0');
+  for (int b = 0; b < 4; ++b)
+    r[static_cast<std::size_t>(b)] = static_cast<char>(address >> (8 * b));
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", address);
+  r.replace(4, 8, hex);
+  r.replace(13, old_value.size(), old_value);
+  r.replace(25, new_value.size(), new_value);
+  return r;
+}
+
+struct SearchFixture {
+  TempDir dir;
+  FakeProcessSystem system;
+  FakePrompter prompter;
+
+  SearchFixture() {
+    WriteBytes(dir / "VbaSearchAddress.dat",
+               "VisualBoyAdvance.exe\r\n1, 7\r\n-\r\n00600000\r\n"
+               "VisualBoyAdvance.exe\r\n1, 7, 1\r\n-\r\n00500000\r\n");
+    system.AddProcess(10, "explorer.exe", "1, 7, 1, 550");
+    system.AddProcess(20, "VisualBoyAdvance.exe", "1, 7, 1, 550");
+  }
+  AcquisitionStart Start(SearchMethod method, std::string_view start = "1100000",
+                         std::string_view end = "6800000") {
+    return StartSearchAcquisition(dir.path(), method, start, end, system, prompter);
+  }
+};
+
+TEST(SearchAcquisition, SimpleMethodReadsTheArrayOfTheLaterMatchingRecord) {
+  SearchFixture f;
+  f.system.Put(
+      20, 0x500000,
+      Rec(0x2000100, "1", "2") + Rec(0x2000104, "ff", "0") + std::string(kSearchRecordSize, 'x'));
+  const AcquisitionStart start = f.Start(SearchMethod::kSimple);
+  EXPECT_TRUE(start.lists_emptied);
+  ASSERT_TRUE(start.results);
+  EXPECT_EQ(ResultLines(*start.results, DataPart::kOld, ""),
+            (std::vector<std::string>{"02000100:1", "02000104:ff"}));
+  EXPECT_FALSE(start.scan);
+  EXPECT_TRUE(f.prompter.shown.empty());
+}
+
+TEST(SearchAcquisition, ScanMethodTakesTheFirstProcessOfTheNameAndItsRange) {
+  SearchFixture f;
+  AcquisitionStart start = f.Start(SearchMethod::kScan, "2000000", "2100000");
+  ASSERT_TRUE(start.scan);
+  EXPECT_EQ(start.scan->pid, 20);
+  EXPECT_EQ(start.scan->start, 0x2000000u);
+  EXPECT_EQ(start.scan->end, 0x2100000u);
+  // A start not below the end scans the fallback range.
+  start = f.Start(SearchMethod::kScan, "6800000", "6800000");
+  ASSERT_TRUE(start.scan);
+  EXPECT_EQ(start.scan->start, 0x1100000u);
+  EXPECT_EQ(start.scan->end, 0x6600000u);
+}
+
+TEST(SearchAcquisition, EndsWithItsMessageOrSilently) {
+  struct Case {
+    const char* name;
+    const char* table;  // null: no file
+    SearchMethod method;
+    const char* start;
+    OpenStatus open;
+    std::vector<std::string> shown;
+    bool lists_emptied;
+  };
+  const Case cases[] = {
+      {"no table file",
+       nullptr,
+       SearchMethod::kScan,
+       "1100000",
+       OpenStatus::kOpened,
+       {"message: [VbaSearchAddress.dat]が見つかりません。"},
+       false},
+      {"empty table file", "", SearchMethod::kScan, "1100000", OpenStatus::kOpened, {}, false},
+      {"no process of the name",
+       "Other.exe\r\n1\r\n-\r\n0",
+       SearchMethod::kScan,
+       "1100000",
+       OpenStatus::kOpened,
+       {},
+       true},
+      {"bad start",
+       "VisualBoyAdvance\r\n1\r\n-\r\n0",
+       SearchMethod::kScan,
+       "11x",
+       OpenStatus::kOpened,
+       {"message: '$11x' は整数ではありません"},
+       true},
+      {"bad array address",
+       "VisualBoyAdvance\r\n1\r\n-\r\n5g",
+       SearchMethod::kSimple,
+       "0",
+       OpenStatus::kOpened,
+       {"message: '$5g' は整数ではありません"},
+       true},
+      {"access refused",
+       "VisualBoyAdvance\r\n1\r\n-\r\n0",
+       SearchMethod::kScan,
+       "0",
+       OpenStatus::kDenied,
+       {"message: " + std::string(kEmulatorAccessDeniedMessage)},
+       true},
+      {"nothing readable",
+       "VisualBoyAdvance\r\n1\r\n-\r\n0",
+       SearchMethod::kSimple,
+       "0",
+       OpenStatus::kOpened,
+       {},
+       true},
+  };
+  for (const Case& c : cases) {
+    SearchFixture f;
+    std::filesystem::remove(f.dir / "VbaSearchAddress.dat");
+    if (c.table != nullptr) WriteBytes(f.dir / "VbaSearchAddress.dat", c.table);
+    f.system.processes[20].open = c.open;
+    const AcquisitionStart start = f.Start(c.method, c.start);
+    EXPECT_EQ(f.prompter.shown, c.shown) << c.name;
+    EXPECT_EQ(start.lists_emptied, c.lists_emptied) << c.name;
+    EXPECT_FALSE(start.results) << c.name;
+    EXPECT_FALSE(start.scan) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace morvane
