@@ -54,7 +54,7 @@ std::u16string Utf16(std::string_view text) {
   return out;
 }
 
-// One VS_VERSIONINFO block: lengths, type, key, value and children, each part 4-aligned.
+// One VS_VERSIONINFO block: lengths, type, key, value and children, each aligned to 4 bytes.
 std::string Block(std::string_view key, const std::string& value, std::uint16_t value_length,
                   std::uint16_t type, const std::vector<std::string>& children) {
   std::string out(6, '\0');
