@@ -9,6 +9,7 @@
 #include "emulator/search_results.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
+#include "support/search_record_fixture.h"
 #include "support/substitute_fixture.h"
 #include "support/test_files.h"
 
@@ -18,6 +19,7 @@ namespace {
 using morvane::testing::AddressRecordLines;
 using morvane::testing::ListOf;
 using morvane::testing::ReadBytes;
+using morvane::testing::SearchRecord;
 using morvane::testing::StartSubstitute;
 using morvane::testing::SubstituteSetup;
 using morvane::testing::TempDir;
@@ -107,20 +109,9 @@ TEST(EmuCli, NothingFoundOrNotReadIsAFailure) {
   EXPECT_EQ(table.status, 1);
 }
 
-std::string Rec(std::uint32_t address, std::string_view old_value, std::string_view new_value) {
-  std::string r(kSearchRecordSize, '\0');
-  for (int b = 0; b < 4; ++b)
-    r[static_cast<std::size_t>(b)] = static_cast<char>(address >> (8 * b));
-  char hex[9];
-  std::snprintf(hex, sizeof hex, "%08x", address);
-  r.replace(4, 8, hex);
-  r.replace(13, old_value.size(), old_value);
-  r.replace(25, new_value.size(), new_value);
-  return r;
-}
-
 TEST(EmuCli, ResultsByBothMethods) {
-  EmuFixture f(CheatList{}, {{0x2000000, Rec(0x2000100, "a", "b") + Rec(0x2000104, "ff", "c")}});
+  EmuFixture f(CheatList{}, {{0x2000000, SearchRecord(0x2000100, "a", "b") +
+                                             SearchRecord(0x2000104, "ff", "c")}});
   ASSERT_TRUE(f.vba->ready());
   struct Case {
     std::vector<std::string> options;

@@ -16,6 +16,7 @@
 #include "support/fake_process_system.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
+#include "support/search_record_fixture.h"
 #include "support/test_files.h"
 
 namespace morvane::gui {
@@ -25,22 +26,11 @@ using morvane::testing::FakeProcessSystem;
 using morvane::testing::FakePrompter;
 using morvane::testing::ListOf;
 using morvane::testing::Pictures;
+using morvane::testing::SearchRecord;
 using morvane::testing::TempDir;
 
 constexpr std::uint64_t kCount = 0x549dd4;
 constexpr std::uint64_t kList = 0x73d960;
-
-std::string Rec(std::uint32_t address, std::string_view old_value, std::string_view new_value) {
-  std::string r(kSearchRecordSize, '\0');
-  for (int b = 0; b < 4; ++b)
-    r[static_cast<std::size_t>(b)] = static_cast<char>(address >> (8 * b));
-  char hex[9];
-  std::snprintf(hex, sizeof hex, "%08x", address);
-  r.replace(4, 8, hex);
-  r.replace(13, old_value.size(), old_value);
-  r.replace(25, new_value.size(), new_value);
-  return r;
-}
 
 class EmulatorLinkTest : public ::testing::Test {
  protected:
@@ -52,7 +42,8 @@ class EmulatorLinkTest : public ::testing::Test {
     system_.Put(300, kList, EmulatorRecordBytes(build.image, false));
     morvane::testing::WriteBytes(data_ / "VbaSearchAddress.dat",
                                  "VisualBoyAdvance\r\n1, 7\r\n-\r\n02000000\r\n");
-    system_.Put(300, 0x2000000, Rec(0x2000100, "a", "b") + Rec(0x2000104, "ff", "c"));
+    system_.Put(300, 0x2000000,
+                SearchRecord(0x2000100, "a", "b") + SearchRecord(0x2000104, "ff", "c"));
   }
 
   std::unique_ptr<TMainForm> Start() {
@@ -156,7 +147,7 @@ TEST_F(EmulatorLinkTest, TheAssistantFetchesResultsByBothMethodsAndHandsThemOn) 
   EXPECT_EQ(memo->toPlainText(), QStringLiteral("mine\n02000100:63\n02000104:63\n"));
 
   // The simple method reads the array the table names; the range boxes are off meanwhile.
-  system_.Put(300, 0x2000000, Rec(0x2000200, "1", "2"));
+  system_.Put(300, 0x2000000, SearchRecord(0x2000200, "1", "2"));
   QTest::mouseClick(Find<QRadioButton>(*assistant, "OldValueButton"), Qt::LeftButton);
   QTest::mouseClick(Find<QRadioButton>(*assistant, "SimpleButton"), Qt::LeftButton);
   EXPECT_FALSE(Find<QLineEdit>(*assistant, "StartEdit")->isEnabled());

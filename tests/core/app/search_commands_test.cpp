@@ -5,6 +5,7 @@
 #include "emulator/emulator_messages.h"
 #include "support/fake_process_system.h"
 #include "support/fake_prompter.h"
+#include "support/search_record_fixture.h"
 #include "support/test_files.h"
 
 namespace morvane {
@@ -12,20 +13,9 @@ namespace {
 
 using testing::FakeProcessSystem;
 using testing::FakePrompter;
+using testing::SearchRecord;
 using testing::TempDir;
 using testing::WriteBytes;
-
-std::string Rec(std::uint32_t address, std::string_view old_value, std::string_view new_value) {
-  std::string r(kSearchRecordSize, '\0');
-  for (int b = 0; b < 4; ++b)
-    r[static_cast<std::size_t>(b)] = static_cast<char>(address >> (8 * b));
-  char hex[9];
-  std::snprintf(hex, sizeof hex, "%08x", address);
-  r.replace(4, 8, hex);
-  r.replace(13, old_value.size(), old_value);
-  r.replace(25, new_value.size(), new_value);
-  return r;
-}
 
 struct SearchFixture {
   TempDir dir;
@@ -47,9 +37,9 @@ struct SearchFixture {
 
 TEST(SearchAcquisition, SimpleMethodReadsTheArrayOfTheLaterMatchingRecord) {
   SearchFixture f;
-  f.system.Put(
-      20, 0x500000,
-      Rec(0x2000100, "1", "2") + Rec(0x2000104, "ff", "0") + std::string(kSearchRecordSize, 'x'));
+  f.system.Put(20, 0x500000,
+               SearchRecord(0x2000100, "1", "2") + SearchRecord(0x2000104, "ff", "0") +
+                   std::string(kSearchRecordSize, 'x'));
   const AcquisitionStart start = f.Start(SearchMethod::kSimple);
   EXPECT_TRUE(start.lists_emptied);
   ASSERT_TRUE(start.results);

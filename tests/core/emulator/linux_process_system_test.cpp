@@ -8,12 +8,14 @@
 #include "emulator/memory_scan.h"
 #include "emulator/version_resource.h"
 #include "support/fake_prompter.h"
+#include "support/search_record_fixture.h"
 #include "support/substitute_fixture.h"
 #include "support/test_files.h"
 
 namespace morvane {
 namespace {
 
+using testing::SearchRecord;
 using testing::StartSubstitute;
 using testing::SubstituteSetup;
 using testing::TempDir;
@@ -115,28 +117,16 @@ TEST(LinuxProcessSystem, ReadsAndWritesTheSubstitutesMemory) {
   EXPECT_EQ(match.record, 0u);
 }
 
-std::string Rec(std::uint32_t address, std::string_view old_value) {
-  std::string r(kSearchRecordSize, '\0');
-  for (int b = 0; b < 4; ++b)
-    r[static_cast<std::size_t>(b)] = static_cast<char>(address >> (8 * b));
-  char hex[9];
-  std::snprintf(hex, sizeof hex, "%08x", address);
-  r.replace(4, 8, hex);
-  r.replace(13, old_value.size(), old_value);
-  r.replace(25, 1, "0");
-  return r;
-}
-
 TEST(LinuxProcessSystem, ScanSeesWhatARecordByRecordWalkSees) {
   TempDir dir;
   SubstituteSetup setup;
   setup.pe = VbaPeOptions("1, 7, 1, 550", testing::UniqueEmulatorName());
   // Records in three pages; the middle page is made unreadable, the third read-only (a mapping
   // of its own, adjacent to the second), and one record spans the last two.
-  setup.bytes = {{0x2000000, Rec(0x2000001, "1") + Rec(0x2000002, "2")},
-                 {0x2001ff0, Rec(0x2000003, "3")},
-                 {0x2002fe8, Rec(0x2000004, "4")},
-                 {0x2003100, Rec(0x2000005, "5")}};
+  setup.bytes = {{0x2000000, SearchRecord(0x2000001, "1", "0") + SearchRecord(0x2000002, "2", "0")},
+                 {0x2001ff0, SearchRecord(0x2000003, "3", "0")},
+                 {0x2002fe8, SearchRecord(0x2000004, "4", "0")},
+                 {0x2003100, SearchRecord(0x2000005, "5", "0")}};
   setup.extra_arguments = {"--protect", "2001000", "1000", "none",
                            "--protect", "2003000", "1000", "r"};
   const auto vba = StartSubstitute(dir.path(), setup);

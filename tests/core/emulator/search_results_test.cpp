@@ -6,27 +6,15 @@
 
 #include "emulator/memory_scan.h"
 #include "support/fake_process_system.h"
+#include "support/search_record_fixture.h"
 
 namespace morvane {
 namespace {
 
 using testing::FakeProcessSystem;
+using testing::SearchRecord;
 
 // A result record as the emulator's search keeps it; `text` replaces the address text.
-std::string Rec(std::uint32_t address, std::string_view old_value, std::string_view new_value,
-                const char* text = nullptr) {
-  std::string r(kSearchRecordSize, '\0');
-  for (int b = 0; b < 4; ++b)
-    r[static_cast<std::size_t>(b)] = static_cast<char>(address >> (8 * b));
-  char hex[9];
-  std::snprintf(hex, sizeof hex, "%08x", address);
-  std::string address_text = text != nullptr ? std::string(text) : std::string(hex);
-  address_text.resize(8, '\0');
-  r.replace(4, 8, address_text);
-  r.replace(13, old_value.size(), old_value);
-  r.replace(25, new_value.size(), new_value);
-  return r;
-}
 
 std::span<const std::uint8_t, kSearchRecordSize> Span(const std::string& record) {
   return std::span<const std::uint8_t, kSearchRecordSize>(
@@ -39,27 +27,27 @@ TEST(SearchRecords, TheScanTakesOnlyRecordsThatLookLikeResults) {
     std::string record;
     bool accepted;
   };
-  std::string busy_nul = Rec(0x2001234, "ff", "1f");
+  std::string busy_nul = SearchRecord(0x2001234, "ff", "1f");
   busy_nul[12] = 'x';
   const Case cases[] = {
-      {"two short values", Rec(0x2001234, "ff", "1f"), true},
-      {"seven digits", Rec(0x2001234, "1234567", "abcdef0"), true},
-      {"eight digits", Rec(0x2001234, "12345678", "1"), false},
-      {"empty value", Rec(0x2001234, "", "1"), false},
-      {"upper-case value", Rec(0x2001234, "FF", "1"), false},
-      {"upper-case address text", Rec(0x200ABCD, "1", "1", "0200ABCD"), false},
-      {"address 0", Rec(0, "1", "1"), false},
-      {"text of another address", Rec(0x2001234, "1", "1", "02001235"), false},
+      {"two short values", SearchRecord(0x2001234, "ff", "1f"), true},
+      {"seven digits", SearchRecord(0x2001234, "1234567", "abcdef0"), true},
+      {"eight digits", SearchRecord(0x2001234, "12345678", "1"), false},
+      {"empty value", SearchRecord(0x2001234, "", "1"), false},
+      {"upper-case value", SearchRecord(0x2001234, "FF", "1"), false},
+      {"upper-case address text", SearchRecord(0x200ABCD, "1", "1", "0200ABCD"), false},
+      {"address 0", SearchRecord(0, "1", "1"), false},
+      {"text of another address", SearchRecord(0x2001234, "1", "1", "02001235"), false},
       {"no NUL after the address text", busy_nul, false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsScanRecord(Span(c.record)), c.accepted) << c.name;
 }
 
 TEST(SearchRecords, TheSimpleWalkStartsAtTheFirstGoodRecordAndStopsAtTheNextBadOne) {
-  const std::string records = Rec(0, "1", "2") + Rec(5, "1", "2", "junk0000") +
-                              Rec(0x2000010, "0a", "0b") + Rec(0, "1", "2") +
-                              Rec(0x2000018, "12345678", "x\xff") + Rec(7, "1", "2", "bad") +
-                              Rec(0x2000020, "1", "2");
+  const std::string records = SearchRecord(0, "1", "2") + SearchRecord(5, "1", "2", "junk0000") +
+                              SearchRecord(0x2000010, "0a", "0b") + SearchRecord(0, "1", "2") +
+                              SearchRecord(0x2000018, "12345678", "x\xff") +
+                              SearchRecord(7, "1", "2", "bad") + SearchRecord(0x2000020, "1", "2");
   const std::vector<SearchResult> results =
       WalkSimpleRecords({reinterpret_cast<const std::uint8_t*>(records.data()), records.size()});
   ASSERT_EQ(results.size(), 3u);
@@ -126,7 +114,7 @@ TEST(MemoryScan, FindsExactlyWhatARecordByRecordWalkFinds) {
   std::string second(0x2000, '\0');
   std::string third(0x3000, '\0');
   const auto place = [](std::string& region, std::size_t at, std::uint32_t address) {
-    region.replace(at, kSearchRecordSize, Rec(address, "1f", "2"));
+    region.replace(at, kSearchRecordSize, SearchRecord(address, "1f", "2"));
   };
   place(first, 0x8, 0x2000000);
   place(first, 0x2000 - 16, 0x2000001);  // crosses into the second region
@@ -158,7 +146,7 @@ TEST(MemoryScan, FindsExactlyWhatARecordByRecordWalkFinds) {
 TEST(MemoryScan, StopsAt999RecordsOrWhenAsked) {
   FakeProcessSystem system;
   std::string records;
-  for (std::uint32_t i = 0; i < 1200; ++i) records += Rec(0x2000000 + i, "1", "2");
+  for (std::uint32_t i = 0; i < 1200; ++i) records += SearchRecord(0x2000000 + i, "1", "2");
   system.AddProcess(1, "VisualBoyAdvance.exe", "1");
   system.Put(1, 0x100000, records);
   std::atomic<bool> stop = false;
