@@ -1,0 +1,130 @@
+#include "interop/vbam_clt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/text_encoding.h"
+#include "clt/record_builder.h"
+#include "support/list_fixture.h"
+
+namespace morvane {
+namespace {
+
+using testing::ListOf;
+using testing::PictureOf;
+
+void PutI32(std::string& bytes, std::size_t at, std::int32_t v) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    bytes[at + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+  }
+}
+
+std::int32_t GetI32(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  }
+  return static_cast<std::int32_t>(v);
+}
+
+std::string Header(std::int32_t type, std::int32_t count, std::size_t size) {
+  std::string bytes(size, '\0');
+  PutI32(bytes, 0, 1);
+  PutI32(bytes, 4, type);
+  PutI32(bytes, 8, count);
+  return bytes;
+}
+
+// One 84-byte record as VBA-M writes it.
+void PutRecord(std::string& bytes, int n, std::int32_t kind, char enabled, std::string_view code,
+               std::string_view comment) {
+  const std::size_t at = 12 + static_cast<std::size_t>(n) * 84;
+  PutI32(bytes, at, kind);
+  bytes[at + 12] = enabled;
+  bytes.replace(at + 32, code.size(), code);
+  bytes.replace(at + 52, comment.size(), comment);
+}
+
+// A list VBA-M wrote: three cheats, one comment in Japanese cut by VBA-M after 31 bytes
+// inside a character, one comment in code page 932 from an old list.
+std::string VbamSample() {
+  std::string bytes = Header(1, 3, 12 + 3 * 84);
+  PutRecord(bytes, 0, -1, 1, "02000000:ff", "無限HP");
+  // 10 three-byte characters and the first byte of an eleventh: 31 bytes.
+  PutRecord(bytes, 1, 257, 0, "0123ABCD89ABCDEF", "アイテム全部所持済み\xE3");
+  PutRecord(bytes, 2, 512, 2, "82025840 03E7", Utf8ToCp932("お金"));
+  return bytes;
+}
+
+TEST(VbamClt, ReadsAListVbamWrote) {
+  const std::string bytes = VbamSample();
+  EXPECT_EQ(ProbeVbamList(bytes, bytes.size()).kind, VbamListKind::kVbam);
+  std::vector<std::string> pictures;
+  for (const CheatRow& row : ReadVbamList(bytes)) pictures.push_back(PictureOf(row));
+  EXPECT_EQ(pictures,
+            (std::vector<std::string>{"E|02000000:ff|" + Utf8ToCp932("無限HP"),
+                                      "D|0123ABCD 89ABCDEF|" + Utf8ToCp932("アイテム全部所持済み"),
+                                      "E|82025840 03E7|" + Utf8ToCp932("お金")}));
+}
+
+TEST(VbamClt, TheHeaderTellsTheKindOfList) {
+  struct Case {
+    std::string_view name;
+    std::int32_t type;
+    std::int32_t count;
+    std::size_t size;
+    VbamListKind kind;
+  };
+  const Case cases[] = {
+      {"Game Boy list", 1, 3, 12 + 3 * 64, VbamListKind::kGameBoy},
+      {"Game Boy list of 200 cheats", 1, 200, 12 + 200 * 64, VbamListKind::kGameBoy},
+      {"too many", 1, 101, 12 + 101 * 84, VbamListKind::kTooMany},
+      {"VBA-M list with bytes after it", 1, 3, 12 + 3 * 84 + 5, VbamListKind::kVbam},
+      {"100 cheats in 8412 bytes", 1, 100, 8412, VbamListKind::kVbam},
+      {"short VBA-M list", 1, 3, 12 + 3 * 84 - 1, VbamListKind::kClassic},
+      {"no cheat", 1, 0, 8012, VbamListKind::kClassic},
+      {"classic layout", 0, 3, 8012, VbamListKind::kClassic},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = Header(c.type, c.count, 12);
+    EXPECT_EQ(ProbeVbamList(bytes, c.size).kind, c.kind);
+  }
+}
+
+TEST(VbamClt, WritesTheType1Layout) {
+  const std::string long_comment = Utf8ToCp932("アイテム全部所持済みです");  // 36 bytes in UTF-8
+  const CheatList list =
+      ListOf({"E|32001234 00ff|" + long_comment, "D|0123ABCD 89ABCDEF|" + Utf8ToCp932("お金")});
+  const ImageBuild build = BuildImage(list, BuildMode::kFile);
+  ASSERT_EQ(build.refusal, ImageRefusal::kNone);
+  const std::string bytes = EncodeVbamList(build.image, list);
+  ASSERT_EQ(bytes.size(), 12u + 2 * 84);
+  EXPECT_EQ(GetI32(bytes, 0), 1);
+  EXPECT_EQ(GetI32(bytes, 4), 1);
+  EXPECT_EQ(GetI32(bytes, 8), 2);
+  const std::size_t first = 12;
+  EXPECT_EQ(GetI32(bytes, first + 0), 512);
+  EXPECT_EQ(bytes[first + 12], 1);
+  // The address stands at 16 as well as at 20.
+  EXPECT_EQ(GetI32(bytes, first + 16), 0x02001234);
+  EXPECT_EQ(GetI32(bytes, first + 20), 0x02001234);
+  EXPECT_EQ(GetI32(bytes, first + 24), 0xFF);
+  EXPECT_EQ(bytes.substr(first + 32, 14), std::string("32001234 00ff\0", 14));
+  // The whole comment in UTF-8, cut on a character boundary: 10 characters, 30 bytes.
+  EXPECT_EQ(bytes.substr(first + 52, 32), "アイテム全部所持済み" + std::string(2, '\0'));
+  EXPECT_EQ(GetI32(bytes, 12 + 84), 257);
+  EXPECT_EQ(bytes.substr(12 + 84 + 52, 7), std::string("お金\0", 7));
+
+  std::vector<std::string> pictures;
+  for (const CheatRow& row : ReadVbamList(bytes)) pictures.push_back(PictureOf(row));
+  EXPECT_EQ(pictures,
+            (std::vector<std::string>{"E|32001234 00ff|" + Utf8ToCp932("アイテム全部所持済み"),
+                                      "D|0123ABCD 89ABCDEF|" + Utf8ToCp932("お金")}));
+}
+
+}  // namespace
+}  // namespace morvane
