@@ -8,6 +8,7 @@
 
 #include "base/text_encoding.h"
 #include "support/list_fixture.h"
+#include "support/peer_fixture.h"
 
 namespace morvane {
 namespace {
@@ -26,32 +27,12 @@ std::vector<std::string> Read(std::string_view file) {
   return pictures;
 }
 
-// Shaped like the public cheat database's files: CodeBreaker cheats of several lines,
-// placeholders for the user to fill in, a disabled cheat, a description holding "#".
-constexpr std::string_view kDatabaseShaped =
-    "cheats = 4\r\n"
-    "\r\n"
-    "cheat0_desc = \"Infinite HP\"\r\n"
-    "cheat0_code = \"82025840+03E7+82025842+03E7\"\r\n"
-    "cheat0_enable = false\r\n"
-    "\r\n"
-    "cheat1_desc = \"Have Item #1 (set X)\"\r\n"
-    "cheat1_code = \"320232DA+000X\"\r\n"
-    "cheat1_enable = true\r\n"
-    "\r\n"
-    "cheat2_desc = \"Master Code\"\r\n"
-    "cheat2_code = \"N/A\"\r\n"
-    "cheat2_enable = 1\r\n"
-    "\r\n"
-    "cheat3_desc = \"体力 最大\"\r\n"
-    "cheat3_code = \"3300075C+00??\"\r\n";
-
 TEST(RetroArchCht, ReadsTheDatabaseShape) {
   const std::string hp = Utf8ToCp932("体力 最大");
-  EXPECT_EQ(Read(kDatabaseShaped),
+  EXPECT_EQ(Read(testing::kChtSample),
             (std::vector<std::string>{"D|82025840 03E7|Infinite HP", "D|82025842 03E7|Infinite HP",
                                       "E|320232DA 000X|Have Item #1 (set X)", "E|N/A|Master Code",
-                                      "D|3300075C 00??|" + hp}));
+                                      "D|3300075C 00??|" + hp, "E|0123ABCD89ABCDEF|Max Money"}));
 }
 
 TEST(RetroArchCht, ReadsKeysAsRetroArchDoes) {
@@ -96,10 +77,11 @@ TEST(RetroArchCht, ReadsKeysAsRetroArchDoes) {
 }
 
 TEST(RetroArchCht, SixteenDigitCodesWaitForTheirFamily) {
-  EXPECT_FALSE(NeedsLongCodeFamily(*ReadRetroArchCht(kDatabaseShaped)));
-  const std::optional<PeerRows> rows =
-      ReadRetroArchCht("cheats = 1\ncheat0_code = \"0200000X+0000000Y\"\n");
-  EXPECT_TRUE(NeedsLongCodeFamily(*rows));
+  EXPECT_TRUE(NeedsLongCodeFamily(*ReadRetroArchCht(testing::kChtSample)));
+  EXPECT_TRUE(
+      NeedsLongCodeFamily(*ReadRetroArchCht("cheats = 1\ncheat0_code = \"0200000X+0000000Y\"\n")));
+  EXPECT_FALSE(NeedsLongCodeFamily(
+      *ReadRetroArchCht("cheats = 1\ncheat0_code = \"82025840+03E7 02000000:01\"\n")));
 }
 
 TEST(RetroArchCht, WritesOneCheatPerRunOfCommentAndState) {

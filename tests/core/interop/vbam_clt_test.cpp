@@ -9,6 +9,7 @@
 #include "base/text_encoding.h"
 #include "clt/record_builder.h"
 #include "support/list_fixture.h"
+#include "support/peer_fixture.h"
 
 namespace morvane {
 namespace {
@@ -38,29 +39,8 @@ std::string Header(std::int32_t type, std::int32_t count, std::size_t size) {
   return bytes;
 }
 
-// One 84-byte record as VBA-M writes it.
-void PutRecord(std::string& bytes, int n, std::int32_t kind, char enabled, std::string_view code,
-               std::string_view comment) {
-  const std::size_t at = 12 + static_cast<std::size_t>(n) * 84;
-  PutI32(bytes, at, kind);
-  bytes[at + 12] = enabled;
-  bytes.replace(at + 32, code.size(), code);
-  bytes.replace(at + 52, comment.size(), comment);
-}
-
-// A list VBA-M wrote: three cheats, one comment in Japanese cut by VBA-M after 31 bytes
-// inside a character, one comment in code page 932 from an old list.
-std::string VbamSample() {
-  std::string bytes = Header(1, 3, 12 + 3 * 84);
-  PutRecord(bytes, 0, -1, 1, "02000000:ff", "無限HP");
-  // 10 three-byte characters and the first byte of an eleventh: 31 bytes.
-  PutRecord(bytes, 1, 257, 0, "0123ABCD89ABCDEF", "アイテム全部所持済み\xE3");
-  PutRecord(bytes, 2, 512, 2, "82025840 03E7", Utf8ToCp932("お金"));
-  return bytes;
-}
-
 TEST(VbamClt, ReadsAListVbamWrote) {
-  const std::string bytes = VbamSample();
+  const std::string bytes = testing::VbamSampleList();
   EXPECT_EQ(ProbeVbamList(bytes, bytes.size()).kind, VbamListKind::kVbam);
   std::vector<std::string> pictures;
   for (const CheatRow& row : ReadVbamList(bytes)) pictures.push_back(PictureOf(row));
