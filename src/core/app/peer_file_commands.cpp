@@ -68,7 +68,10 @@ bool ImportPeerFile(Session& session, Prompter& prompter, const std::filesystem:
     const std::optional<std::size_t> choice =
         prompter.Choose(kLongCodeQuestion, LongCodeChoices(),
                         ChoiceOf(ProposedLongCodeFamily(path.filename().string())));
-    if (!choice || *choice >= std::size(kChoiceFamilies)) return false;
+    if (!choice || *choice >= std::size(kChoiceFamilies)) {
+      session.doc.file_name = std::move(remembered_name);
+      return false;
+    }
     family = kChoiceFamilies[*choice];
   }
   const PeerImport import = FinishPeerRows(*rows, family);

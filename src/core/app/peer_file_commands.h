@@ -38,7 +38,7 @@ std::string RowsSkippedMessage(std::size_t skipped);
 /// when the file does not tell the family of its 16-digit codes (proposing the one the file
 /// name tells), says how many rows past the 100th were left out, and loads the rest as an
 /// import does. A file that cannot be read shows the error box; one with no cheat shows
-/// kNoCheatMessage and puts `remembered_name` back; Cancel changes nothing.
+/// kNoCheatMessage and puts `remembered_name` back, as Cancel does; the list is unchanged.
 /// True when the list was loaded. The caption is the caller's to set.
 bool ImportPeerFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
                     PeerFormat format, std::string remembered_name);

@@ -100,11 +100,13 @@ TEST(PeerFileCommandsTest, SixteenDigitCodesAreAskedOncePerFile) {
   const fs::path path = dir / "Mother 3 (Japan) (Action Replay).cht";
   WriteBytes(path, std::string(testing::kChtSample));
   Session session;
+  session.doc.file_name = "before.clt";
   FakePrompter prompter;
   prompter.choices = {std::nullopt};
   EXPECT_FALSE(OpenDroppedFiles(session, prompter, {path}));
   EXPECT_EQ(prompter.shown, std::vector<std::string>{kLongCodeAsk + " [1]"});
   EXPECT_EQ(session.doc.list.code_count(), 0);
+  EXPECT_EQ(session.doc.file_name, "before.clt");
 
   prompter.shown.clear();
   prompter.choices = {1};
