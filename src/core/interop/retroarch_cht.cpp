@@ -117,8 +117,6 @@ std::optional<PeerRows> ReadRetroArchCht(std::string_view bytes) {
   return rows;
 }
 
-namespace {}  // namespace
-
 std::optional<std::string> RetroArchCode(std::string_view grid_code) {
   const std::string code = ToUpperAscii(grid_code);
   const std::string_view label = ClassifyCode(code);

@@ -75,6 +75,9 @@ TEST(VbamClt, TheHeaderTellsTheKindOfList) {
   }
 }
 
+// What a VBA-M list cannot carry: comments past 31 bytes of UTF-8 (cut on a character
+// boundary), bytes of a comment that are no code page 932 (written as U+FFFD, read back as
+// "?"), free rows between entries (closed up by the record builder before it writes).
 TEST(VbamClt, WritesTheType1Layout) {
   const std::string long_comment = Utf8ToCp932("アイテム全部所持済みです");  // 36 bytes in UTF-8
   const CheatList list =
