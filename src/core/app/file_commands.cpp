@@ -152,7 +152,7 @@ bool WriteVbamList(const RecordImage& image, const Session& session, Prompter& p
 // What a Save As writes.
 enum class SaveAsKind { kClt, kClt18b, kVbam, kRetroArchCht, kMgbaCheats };
 
-// The kind and name a Save As dialog's answer asks for: the filter in use, and under "all
+// What a Save As dialog's answer asks for: the filter in use, and under "all
 // files" the name's ending.
 SaveAsKind KindOfFilter(std::size_t filter, const std::string& name, SaveAsKind clt_kind) {
   switch (static_cast<SaveAsFilter>(filter)) {
