@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "base/text_encoding.h"
 #include "model/cheat_list.h"
 #include "textio/import_lines.h"
 #include "textio/text_export.h"
@@ -59,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace morvane;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::optional<ImportedRows> rows = ParseCheatCsv(bytes);
-  Check(rows.has_value() == !bytes.empty());
+  // A file of a byte order mark alone is as empty as a file without bytes.
+  Check(rows.has_value() == !TextFileToCp932(bytes).empty());
   if (!rows) return 0;
   Check(!rows->empty() && rows->size() <= static_cast<std::size_t>(kMaxRows));
   int entries = 0;
@@ -79,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(list.code_count() == entries && list.last_used_row() == highest);
   if (entries == 0) return 0;
 
-  const std::optional<ImportedRows> again = ParseCheatCsv(ExportCheatCsv(list, {}));
+  const std::string exported = ExportCheatCsv(list, {});
+  const std::optional<ImportedRows> again = ParseCheatCsv(exported);
   Check(again.has_value());
   CheatList& reread = SecondList();
   PlaceImportedRows(reread, *again);
@@ -95,8 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(back.InUse(r) == list.InUse(r) && after.mark == before.mark);
     // Without a code column the codes are read as comments, which the third field
     // overwrites where there is one.
-    if (codes) Check(after == before);
-    if (some_comment) Check(after.comment == before.comment);
+    // Code page 932 bytes that also happen to be well-formed UTF-8 read back as UTF-8.
+    const bool same_bytes = TextFileToCp932(exported) == exported;
+    if (codes && same_bytes) Check(after == before);
+    if (some_comment && same_bytes) Check(after.comment == before.comment);
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_encoding.h"
 #include "model/cheat_list.h"
 #include "textio/import_lines.h"
 #include "textio/text_export.h"
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace morvane;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::optional<ImportedRows> rows = ParseCheatText(bytes);
-  Check(rows.has_value() == !bytes.empty());
+  // A file of a byte order mark alone is as empty as a file without bytes.
+  Check(rows.has_value() == !TextFileToCp932(bytes).empty());
   if (!rows) return 0;
   Check(!rows->empty() && rows->size() <= static_cast<std::size_t>(kMaxRows));
 
@@ -78,7 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     carried = carried && CarriedCode(list.Row(r).code) &&
               list.Row(r).comment.find('\n') == std::string::npos;
   }
-  const std::optional<ImportedRows> again = ParseCheatText(ExportCheatText(list, {}));
+  const std::string exported = ExportCheatText(list, {});
+  // Code page 932 bytes that also happen to be well-formed UTF-8 read back as UTF-8.
+  carried = carried && TextFileToCp932(exported) == exported;
+  const std::optional<ImportedRows> again = ParseCheatText(exported);
   Check(again.has_value());
   CheatList& reread = SecondList();
   PlaceImportedRows(reread, *again);

@@ -25,15 +25,17 @@ int RunCli(int argc, const char* const* argv, CliContext& context);
 void AddClassifyCommand(CLI::App& app, CliContext& context);
 /// dump FILE [--all]: a .clt file as JSON.
 void AddDumpCommand(CLI::App& app, CliContext& context);
-/// convert IN OUT [--fields LIST] [--18b] [--close-up]: open and save a list as Open and Save
-/// As do, or as the text/CSV import and export do for .txt/.text/.csv names.
+/// convert IN OUT [--fields LIST] [--18b] [--vbam] [--long-codes gs|ar|raw] [--close-up]: open
+/// and save a list as Open and Save As do, or as the text/CSV import and export do for
+/// .txt/.text/.csv names, and as the peers' cheat files for .cht/.cheats names.
 void AddConvertCommand(CLI::App& app, CliContext& context);
 /// vba-to-gs, gs-to-vba, vba-to-ar3, ar3-to-vba [CODE...]: the code ciphers.
 void AddCipherCommands(CLI::App& app, CliContext& context);
 /// enter [--combined] [--comment TEXT] [--row N] [--into FILE] [--18b] [--close-up] [OUT]:
 /// the code box entry over standard input; OUT saved as Save As does, else rows as JSON.
 void AddEnterCommand(CLI::App& app, CliContext& context);
-/// edit IN [OUT] [-e COMMAND]... [--json] [--18b] [--close-up]: grid commands run over a
+/// edit IN [OUT] [-e COMMAND]... [--json] [--18b] [--vbam] [--long-codes gs|ar|raw]
+/// [--close-up]: grid commands run over a
 /// list as the editor runs them; OUT saved as Save As does, else the result as JSON.
 void AddEditCommand(CLI::App& app, CliContext& context);
 /// steps --base ADDR [--step S] [--data D] [--data-step S] (--count N | --arrive ADDR): the

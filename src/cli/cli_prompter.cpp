@@ -29,6 +29,18 @@ Answer CliPrompter::AskYesNo(std::string_view text) {
   return Ask(text) == Answer::kYes ? Answer::kYes : Answer::kNo;
 }
 
+std::optional<std::size_t> CliPrompter::Choose(std::string_view text,
+                                               const std::vector<std::string>& choices,
+                                               std::optional<std::size_t> proposed) {
+  const std::optional<std::size_t> answer_index = choice ? choice : proposed;
+  if (!answer_index || *answer_index >= choices.size()) {
+    choice_missing = true;
+    return std::nullopt;
+  }
+  err_ << text << " -> " << choices[*answer_index] << '\n';
+  return answer_index;
+}
+
 Answer CliPrompter::AskYesNoCancel(std::string_view text) { return Ask(text); }
 
 std::optional<std::filesystem::path> CliPrompter::ChooseOpenFile(const FileDialogRequest&) {

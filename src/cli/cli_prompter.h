@@ -22,12 +22,20 @@ class CliPrompter : public Prompter {
   std::string no_hint;          ///< a line shown after a question answered No (how to answer Yes)
   std::optional<std::filesystem::path> open_file;  ///< the open dialog's choice; none: cancel
   std::optional<std::filesystem::path> save_file;  ///< the save dialog's choice; none: cancel
+  /// The answer to a question of choices (its index); none: the proposed one.
+  std::optional<std::size_t> choice;
+  /// Set when a question of choices had neither `choice` nor a proposed answer (it was
+  /// answered Cancel); the command then ends as a usage error.
+  bool choice_missing = false;
   /// When set, every message and error box shown is also kept here (UTF-8), in order.
   std::vector<std::string>* shown = nullptr;
 
   void Message(std::string_view text) override;
   Answer AskYesNo(std::string_view text) override;
   Answer AskYesNoCancel(std::string_view text) override;
+  /// Answers with `choice`, else the proposed choice, else Cancel (setting choice_missing).
+  std::optional<std::size_t> Choose(std::string_view text, const std::vector<std::string>& choices,
+                                    std::optional<std::size_t> proposed) override;
   void ErrorBox(std::string_view text) override;
   std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseSaveFile(const FileDialogRequest& request) override;

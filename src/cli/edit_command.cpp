@@ -42,20 +42,25 @@ void AddEditCommand(CLI::App& app, CliContext& context) {
     bool json = false;
     bool layout_18b = false;
     bool close_up = false;
+    bool vbam = false;
+    std::string long_codes;
   };
   auto options = std::make_shared<Options>();
   sub->add_option("IN", options->in,
-                  "List to open, as Open does (.txt/.text and .csv as the text/CSV import does)")
+                  "List to open, as Open does (.clt of VBA-M or either VBA layout, .cht, .cheats; "
+                  ".txt/.text and .csv as the text/CSV import does)")
       ->required();
   sub->add_option("OUT", options->out,
-                  "List to write as Save As does (.txt/.text and .csv as the text/CSV export "
-                  "does, under exactly that name); without it the result prints as JSON");
+                  "List to write as Save As does (.txt/.text, .csv, .cht and .cheats under "
+                  "exactly that name); without it the result prints as JSON");
   // One word per -e, so that OUT after an -e stays OUT.
   sub->add_option("-e", options->commands,
                   "A command to run (repeatable, in order); without -e, one per input line")
       ->allow_extra_args(false);
   sub->add_flag("--json", options->json, "Print the result as JSON also when OUT is given");
   sub->add_flag("--18b", options->layout_18b, "Write the VBA 1.8b layout (8412 bytes)");
+  sub->add_flag("--vbam", options->vbam, "Write a .clt OUT in VBA-M's layout");
+  AddLongCodesOption(sub, options->long_codes);
   sub->add_flag("--close-up", options->close_up,
                 "Close up blank rows between entries instead of refusing");
   sub->footer(
@@ -86,8 +91,9 @@ void AddEditCommand(CLI::App& app, CliContext& context) {
     std::vector<std::string> messages;
     // What opening IN shows belongs to the run's messages too.
     prompter.shown = &messages;
+    prompter.choice = LongCodesChoice(options->long_codes);
     if (!LoadListFile(run.session, prompter, options->in)) {
-      context.exit_code = 1;
+      context.exit_code = LongCodesUsageError(context, prompter, "edit") ? 2 : 1;
       return;
     }
     // The state the editor is in right after opening the file, with a fresh config.cfg.
@@ -108,7 +114,8 @@ void AddEditCommand(CLI::App& app, CliContext& context) {
       prompter.answer = options->close_up ? Answer::kYes : Answer::kNo;
       prompter.no_hint = "edit: --close-up answers Yes (closes up the blank rows)";
       if (!SaveListFile(run.session, prompter, options->out,
-                        options->layout_18b ? CltLayout::k18b : CltLayout::kCurrent)) {
+                        options->layout_18b ? CltLayout::k18b : CltLayout::kCurrent,
+                        options->vbam)) {
         context.exit_code = 1;
         return;
       }

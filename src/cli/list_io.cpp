@@ -1,7 +1,11 @@
 #include "cli/list_io.h"
 
+#include <CLI/CLI.hpp>
+#include <iterator>
+#include <ostream>
 #include <string>
 
+#include "app/peer_file_commands.h"
 #include "base/ascii.h"
 
 namespace morvane::cli {
@@ -15,6 +19,29 @@ std::optional<TextListKind> TextListKindOf(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
+std::optional<std::size_t> LongCodesChoice(const std::string& word) {
+  for (std::size_t i = 0; i < std::size(kLongCodesWords); ++i) {
+    if (word == kLongCodesWords[i]) return i;
+  }
+  return std::nullopt;
+}
+
+void AddLongCodesOption(CLI::App* sub, std::string& word) {
+  sub->add_option("--long-codes", word,
+                  "What the 16-digit codes of a .cht or .cheats IN are when the file does not say: "
+                  "gs (GameShark), ar (Action Replay v3) or raw (encrypted as GameShark); "
+                  "default: what the file name proposes")
+      ->check(CLI::IsMember({"gs", "ar", "raw"}));
+}
+
+bool LongCodesUsageError(CliContext& context, const CliPrompter& prompter,
+                         std::string_view subcommand) {
+  if (!prompter.choice_missing) return false;
+  context.err << "usage: morvane-cli " << subcommand << " ... (see --help): " << kLongCodesMissing
+              << '\n';
+  return true;
+}
+
 bool LoadListFile(Session& session, CliPrompter& prompter, const std::filesystem::path& path) {
   prompter.open_file = path;
   // The text/CSV open command reads a name ending in .csv as CSV and every other one as text,
@@ -23,11 +50,15 @@ bool LoadListFile(Session& session, CliPrompter& prompter, const std::filesystem
 }
 
 bool SaveListFile(Session& session, CliPrompter& prompter, const std::filesystem::path& path,
-                  CltLayout layout) {
+                  CltLayout layout, bool vbam) {
   if (const std::optional<TextListKind> kind = TextListKindOf(path)) {
     return ExportTextList(session, prompter, path, *kind);
   }
+  if (const std::optional<PeerFormat> peer = PeerFormatOf(path.string())) {
+    return ExportPeerFile(session, prompter, path, *peer);
+  }
   prompter.save_file = path;
+  if (vbam) return SaveFileAsVbam(session, prompter);
   return layout == CltLayout::k18b ? SaveFileAs18b(session, prompter)
                                    : SaveFileAs(session, prompter);
 }

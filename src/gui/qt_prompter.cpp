@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -75,6 +76,23 @@ Answer QtPrompter::AskYesNoCancel(std::string_view text) {
                                         QMessageBox::Yes));
 }
 
+std::optional<std::size_t> QtPrompter::Choose(std::string_view text,
+                                              const std::vector<std::string>& choices,
+                                              std::optional<std::size_t> proposed) {
+  QMessageBox box(QMessageBox::Question, kBoxTitle, FromUtf8(text), QMessageBox::Cancel, parent_);
+  std::vector<QAbstractButton*> buttons;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    QPushButton* button = box.addButton(FromUtf8(choices[i]), QMessageBox::AcceptRole);
+    if (proposed == i) box.setDefaultButton(button);
+    buttons.push_back(button);
+  }
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (box.clickedButton() == buttons[i]) return i;
+  }
+  return std::nullopt;
+}
+
 void QtPrompter::ErrorBox(std::string_view text) {
   QMessageBox::critical(parent_, kBoxTitle, FromUtf8(text));
 }
@@ -85,15 +103,29 @@ std::optional<std::filesystem::path> QtPrompter::ChooseOpenFile(const FileDialog
 }
 
 std::optional<std::filesystem::path> QtPrompter::ChooseSaveFile(const FileDialogRequest& request) {
+  const QString filters = QtFileFilter(request.filter);
+  QString selected;
   // The writer replaces an existing file without asking, as the save commands are meant to.
-  return ChosenPath(QFileDialog::getSaveFileName(
-      parent_, QString(), PathText(request.initial_folder), QtFileFilter(request.filter), nullptr,
-      QFileDialog::DontConfirmOverwrite));
+  std::optional<std::filesystem::path> chosen = ChosenPath(
+      QFileDialog::getSaveFileName(parent_, QString(), PathText(request.initial_folder), filters,
+                                   &selected, QFileDialog::DontConfirmOverwrite));
+  if (chosen && request.chosen_filter != nullptr) {
+    const qsizetype index = filters.split(QStringLiteral(";;")).indexOf(selected);
+    *request.chosen_filter = index < 0 ? 0 : static_cast<std::size_t>(index);
+  }
+  return chosen;
 }
 
 std::optional<std::filesystem::path> QtPrompter::ChooseFolder(std::string_view caption,
                                                               const std::filesystem::path& start) {
   return ChosenPath(QFileDialog::getExistingDirectory(parent_, FromUtf8(caption), PathText(start)));
+}
+
+std::optional<std::size_t> ViewRefreshingPrompter::Choose(std::string_view text,
+                                                          const std::vector<std::string>& choices,
+                                                          std::optional<std::size_t> proposed) {
+  before_show_();
+  return inner_.Choose(text, choices, proposed);
 }
 
 void ViewRefreshingPrompter::Message(std::string_view text) {

@@ -21,6 +21,8 @@ class QtPrompter : public Prompter {
   void Message(std::string_view text) override;
   Answer AskYesNo(std::string_view text) override;
   Answer AskYesNoCancel(std::string_view text) override;
+  std::optional<std::size_t> Choose(std::string_view text, const std::vector<std::string>& choices,
+                                    std::optional<std::size_t> proposed) override;
   void ErrorBox(std::string_view text) override;
   std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseSaveFile(const FileDialogRequest& request) override;
@@ -42,6 +44,8 @@ class ViewRefreshingPrompter : public Prompter {
   void Message(std::string_view text) override;
   Answer AskYesNo(std::string_view text) override;
   Answer AskYesNoCancel(std::string_view text) override;
+  std::optional<std::size_t> Choose(std::string_view text, const std::vector<std::string>& choices,
+                                    std::optional<std::size_t> proposed) override;
   void ErrorBox(std::string_view text) override;
   std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseSaveFile(const FileDialogRequest& request) override;

@@ -7,7 +7,9 @@
 
 namespace morvane::testing {
 
-void FakePrompter::Message(std::string_view text) { shown.push_back("message: " + std::string(text)); }
+void FakePrompter::Message(std::string_view text) {
+  shown.push_back("message: " + std::string(text));
+}
 
 Answer FakePrompter::AskYesNo(std::string_view text) {
   shown.push_back("yesno: " + std::string(text));
@@ -31,9 +33,26 @@ Answer FakePrompter::AskYesNoCancel(std::string_view text) {
   return a;
 }
 
-void FakePrompter::ErrorBox(std::string_view text) { shown.push_back("error: " + std::string(text)); }
+std::optional<std::size_t> FakePrompter::Choose(std::string_view text,
+                                                const std::vector<std::string>&,
+                                                std::optional<std::size_t> proposed) {
+  shown.push_back("choose: " + std::string(text) + " [" +
+                  (proposed ? std::to_string(*proposed) : std::string("-")) + "]");
+  if (choices.empty()) {
+    ADD_FAILURE() << "unscripted question of choices: " << text;
+    return std::nullopt;
+  }
+  const std::optional<std::size_t> choice = choices.front();
+  choices.pop_front();
+  return choice;
+}
 
-std::optional<std::filesystem::path> FakePrompter::ChooseOpenFile(const FileDialogRequest& request) {
+void FakePrompter::ErrorBox(std::string_view text) {
+  shown.push_back("error: " + std::string(text));
+}
+
+std::optional<std::filesystem::path> FakePrompter::ChooseOpenFile(
+    const FileDialogRequest& request) {
   shown.push_back("open: " + request.initial_folder.string());
   file_requests.push_back(request);
   if (files.empty()) {
@@ -45,7 +64,8 @@ std::optional<std::filesystem::path> FakePrompter::ChooseOpenFile(const FileDial
   return f;
 }
 
-std::optional<std::filesystem::path> FakePrompter::ChooseSaveFile(const FileDialogRequest& request) {
+std::optional<std::filesystem::path> FakePrompter::ChooseSaveFile(
+    const FileDialogRequest& request) {
   shown.push_back("save: " + request.initial_folder.string());
   file_requests.push_back(request);
   if (files.empty()) {
@@ -54,11 +74,15 @@ std::optional<std::filesystem::path> FakePrompter::ChooseSaveFile(const FileDial
   }
   auto f = files.front();
   files.pop_front();
+  if (f && request.chosen_filter != nullptr && !chosen_filters.empty()) {
+    *request.chosen_filter = chosen_filters.front();
+    chosen_filters.pop_front();
+  }
   return f;
 }
 
-std::optional<std::filesystem::path> FakePrompter::ChooseFolder(std::string_view caption,
-                                                                const std::filesystem::path& start) {
+std::optional<std::filesystem::path> FakePrompter::ChooseFolder(
+    std::string_view caption, const std::filesystem::path& start) {
   shown.push_back("folder: " + std::string(caption) + " @ " + start.string());
   if (folders.empty()) {
     ADD_FAILURE() << "unscripted folder dialog";

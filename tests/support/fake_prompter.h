@@ -16,14 +16,20 @@ class FakePrompter : public Prompter {
  public:
   /// One record per box or dialog shown, e.g. "message: ...", "yesnocancel: ...", "save: <folder>".
   std::vector<std::string> shown;
-  std::deque<Answer> answers;                                   ///< for AskYesNo / AskYesNoCancel
-  std::deque<std::optional<std::filesystem::path>> files;       ///< for ChooseOpenFile / ChooseSaveFile
-  std::deque<std::optional<std::filesystem::path>> folders;     ///< for ChooseFolder
-  std::vector<FileDialogRequest> file_requests;                 ///< what each file dialog was opened with
+  std::deque<Answer> answers;                      ///< for AskYesNo / AskYesNoCancel
+  std::deque<std::optional<std::size_t>> choices;  ///< for Choose
+  /// The filter index each save dialog reports as in use (none left: the one proposed).
+  std::deque<std::size_t> chosen_filters;
+  std::deque<std::optional<std::filesystem::path>> files;  ///< for ChooseOpenFile / ChooseSaveFile
+  std::deque<std::optional<std::filesystem::path>> folders;  ///< for ChooseFolder
+  std::vector<FileDialogRequest> file_requests;  ///< what each file dialog was opened with
 
   void Message(std::string_view text) override;
   Answer AskYesNo(std::string_view text) override;
   Answer AskYesNoCancel(std::string_view text) override;
+  /// Recorded as "choose: <text> [<proposed index or ->]".
+  std::optional<std::size_t> Choose(std::string_view text, const std::vector<std::string>& choices,
+                                    std::optional<std::size_t> proposed) override;
   void ErrorBox(std::string_view text) override;
   std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseSaveFile(const FileDialogRequest& request) override;

@@ -1,10 +1,13 @@
 #include "app/cheat_file_open.h"
 
+#include <cstdint>
+#include <system_error>
 #include <vector>
 
 #include "app/recent_files.h"
 #include "base/file_io.h"
 #include "clt/clt_loader.h"
+#include "interop/vbam_clt.h"
 
 namespace morvane {
 
@@ -27,9 +30,41 @@ bool LoadRecordImage(Session& session, const RecordImage& image) {
   return true;
 }
 
+bool IsVbamListFile(const std::filesystem::path& path) {
+  const FileBytes head = ReadFileHead(path, kCltHeaderSize);
+  return !head.error && HasVbamHeader(head.bytes);
+}
+
 bool OpenCheatFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
                    const std::string& remembered_name) {
-  CltReadResult file = ReadCheatFile(path);
+  // A VBA-M list of up to 100 cheats fits in the bytes the classic layouts are read from.
+  const FileBytes head = ReadFileHead(path, kCltFileSize18b + 1);
+  std::error_code size_error;
+  const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+  if (head.error) {
+    prompter.ErrorBox(ErrorText(head.error, path));
+    return false;
+  }
+  const VbamProbe probe = ProbeVbamList(head.bytes, size_error ? head.bytes.size() : size);
+  switch (probe.kind) {
+    case VbamListKind::kGameBoy:
+      prompter.Message(kGameBoyListMessage);
+      session.doc.file_name = remembered_name;
+      return false;
+    case VbamListKind::kTooMany:
+      // Opening a part would lose the rest at the next save.
+      prompter.Message(TooManyCheatsMessage(probe.count));
+      session.doc.file_name = remembered_name;
+      return false;
+    case VbamListKind::kVbam:
+      session.doc.file_name = path.string();
+      LoadRows(session.doc, ReadVbamList(head.bytes));
+      UpdateRecentFiles(session.recent, session.doc.file_name);
+      return true;
+    case VbamListKind::kClassic:
+      break;
+  }
+  CltReadResult file = DecodeCheatFile(head.bytes);
   if (file.error) {
     prompter.ErrorBox(ErrorText(file.error, path));
     return false;

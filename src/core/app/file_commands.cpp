@@ -5,11 +5,13 @@
 
 #include "app/cheat_file_open.h"
 #include "app/dialog_folders.h"
+#include "app/peer_file_commands.h"
 #include "app/recent_files.h"
 #include "app/record_image_command.h"
 #include "base/ascii.h"
 #include "base/file_io.h"
 #include "clt/clt_loader.h"
+#include "interop/vbam_clt.h"
 #include "model/list_messages.h"
 #include "textio/csv_import.h"
 #include "textio/import_lines.h"
@@ -120,17 +122,11 @@ bool ReadCurrentFileAgain(Session& session, Prompter& prompter, const std::strin
                               text ? TextListKind::kText : TextListKind::kCsv,
                               session.doc.file_name);
   }
-  // Every other name is read as a .clt image.
-  CltReadResult file = ReadCheatFile(name);
-  if (file.error) {
-    prompter.ErrorBox(ErrorText(file.error, name));
-    return false;
+  if (const std::optional<PeerFormat> peer = PeerFormatOf(name)) {
+    return ImportPeerFile(session, prompter, name, *peer, session.doc.file_name);
   }
-  if (!LoadRecordImage(session, file.image)) {
-    prompter.Message(kCannotOpenMessage);
-    return false;
-  }
-  return true;
+  // Every other name is read as a .clt file.
+  return OpenCheatFile(session, prompter, name, session.doc.file_name);
 }
 
 // Writes the record image to `path` in `layout`; shows the system's error text on failure.
@@ -143,16 +139,74 @@ bool WriteImage(const RecordImage& image, Prompter& prompter, const std::filesys
   return true;
 }
 
-bool SaveAsInLayout(Session& session, Prompter& prompter, CltLayout layout) {
+// Writes the list in VBA-M's layout: the image's records with each row's whole comment.
+bool WriteVbamList(const RecordImage& image, const Session& session, Prompter& prompter,
+                   const std::filesystem::path& path) {
+  if (std::error_code error = WriteFileAtomically(path, EncodeVbamList(image, session.doc.list))) {
+    prompter.ErrorBox(ErrorText(error, path));
+    return false;
+  }
+  return true;
+}
+
+// What a Save As writes.
+enum class SaveAsKind { kClt, kClt18b, kVbam, kRetroArchCht, kMgbaCheats };
+
+// What a Save As dialog's answer asks for: the filter in use, and under "all
+// files" the name's ending.
+SaveAsKind KindOfFilter(std::size_t filter, const std::string& name, SaveAsKind clt_kind) {
+  switch (static_cast<SaveAsFilter>(filter)) {
+    case SaveAsFilter::kVbam:
+      return SaveAsKind::kVbam;
+    case SaveAsFilter::kRetroArchCht:
+      return SaveAsKind::kRetroArchCht;
+    case SaveAsFilter::kMgbaCheats:
+      return SaveAsKind::kMgbaCheats;
+    case SaveAsFilter::kAllFiles:
+      if (const std::optional<PeerFormat> peer = PeerFormatOf(name)) {
+        return *peer == PeerFormat::kRetroArchCht ? SaveAsKind::kRetroArchCht
+                                                  : SaveAsKind::kMgbaCheats;
+      }
+      return clt_kind;
+    case SaveAsFilter::kClt:
+      break;
+  }
+  return clt_kind;
+}
+
+bool SaveAsKindThroughDialog(Session& session, Prompter& prompter, SaveAsKind clt_kind) {
   SetDialogFolders(session);
   const std::optional<RecordImage> image =
       BuildRecordImage(session.doc, prompter, BuildMode::kFile);
   if (!image) return false;
   bool saved = false;
-  if (std::optional<std::filesystem::path> chosen = prompter.ChooseSaveFile(CltDialog(session))) {
+  // The 1.8b command keeps its own dialog; the others offer every format written.
+  std::size_t filter = 0;
+  FileDialogRequest dialog = CltDialog(session);
+  if (clt_kind != SaveAsKind::kClt18b) {
+    dialog.filter = std::string(kSaveAsDialogFilter);
+    if (clt_kind == SaveAsKind::kVbam) filter = static_cast<std::size_t>(SaveAsFilter::kVbam);
+    dialog.chosen_filter = &filter;
+  }
+  if (std::optional<std::filesystem::path> chosen = prompter.ChooseSaveFile(dialog)) {
     std::string name = chosen->string();
-    if (LowerEnding(name) != ".clt") name += ".clt";
-    if (!WriteImage(*image, prompter, name, layout)) return false;
+    const SaveAsKind kind = KindOfFilter(filter, name, clt_kind);
+    bool written = false;
+    if (kind == SaveAsKind::kRetroArchCht || kind == SaveAsKind::kMgbaCheats) {
+      const PeerFormat format =
+          kind == SaveAsKind::kRetroArchCht ? PeerFormat::kRetroArchCht : PeerFormat::kMgbaCheats;
+      const std::string_view ending = format == PeerFormat::kRetroArchCht ? ".cht" : ".cheats";
+      if (!EndsWithIgnoringCase(name, ending)) name += ending;
+      written = ExportPeerFile(session, prompter, name, format);
+    } else {
+      if (LowerEnding(name) != ".clt") name += ".clt";
+      written =
+          kind == SaveAsKind::kVbam
+              ? WriteVbamList(*image, session, prompter, name)
+              : WriteImage(*image, prompter, name,
+                           kind == SaveAsKind::kClt18b ? CltLayout::k18b : CltLayout::kCurrent);
+    }
+    if (!written) return false;
     session.doc.file_name = name;
     UpdateRecentFiles(session.recent, name);
     TakeSavedCopy(session.doc);
@@ -163,9 +217,12 @@ bool SaveAsInLayout(Session& session, Prompter& prompter, CltLayout layout) {
 }
 
 // The open sequence shared by Open, a recent entry, a dropped file and the command line.
+// A .cht or .cheats name is imported as the peer's cheat file.
 bool OpenAndShow(Session& session, Prompter& prompter, const std::filesystem::path& path,
                  const std::string& remembered_name) {
-  const bool loaded = OpenCheatFile(session, prompter, path, remembered_name);
+  const std::optional<PeerFormat> peer = PeerFormatOf(path.string());
+  const bool loaded = peer ? ImportPeerFile(session, prompter, path, *peer, remembered_name)
+                           : OpenCheatFile(session, prompter, path, remembered_name);
   ShowFileNameInCaption(session.doc);
   return loaded;
 }
@@ -196,7 +253,8 @@ bool OpenFile(Session& session, Prompter& prompter) {
   SetDialogFolders(session);
   const std::string remembered = session.doc.file_name;
   if (!AskToSave(session, prompter)) return false;
-  std::optional<std::filesystem::path> chosen = prompter.ChooseOpenFile(CltDialog(session));
+  std::optional<std::filesystem::path> chosen = prompter.ChooseOpenFile(
+      FileDialogRequest{std::string(kOpenDialogFilter), session.dialog_folder});
   if (!chosen) {
     ShowFileNameInCaption(session.doc);
     return false;
@@ -253,7 +311,7 @@ bool OpenDroppedFiles(Session& session, Prompter& prompter,
   if (files.empty()) return false;
   const std::filesystem::path& dropped = files.front();
   const std::string ending = LowerEnding(dropped.string());
-  if (ending == ".clt") {
+  if (ending == ".clt" || PeerFormatOf(dropped.string())) {
     const std::string remembered = session.doc.file_name;
     if (!AskToSave(session, prompter)) return false;
     return OpenAndShow(session, prompter, dropped, remembered);
@@ -275,7 +333,9 @@ bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string
   const std::string_view end =
       std::string_view(argument).substr(argument.size() >= 4 ? argument.size() - 4 : 0);
   bool loaded = false;
-  if (end == ".clt") {
+  if (const std::optional<PeerFormat> peer = PeerFormatOf(argument)) {
+    loaded = ImportPeerFile(session, prompter, argument, *peer, session.doc.file_name);
+  } else if (end == ".clt") {
     loaded = OpenCheatFile(session, prompter, argument, std::string());
   } else if (end == ".txt") {
     loaded =
@@ -300,16 +360,22 @@ bool SaveFile(Session& session, Prompter& prompter) {
                            text ? TextListKind::kText : TextListKind::kCsv)) {
       return false;
     }
+  } else if (const std::optional<PeerFormat> peer = PeerFormatOf(name)) {
+    if (!ExportPeerFile(session, prompter, name, *peer)) return false;
   } else {
     // Any other name (.clt, or a file opened through "all files") is written as a cheat
     // list, in the layout the existing file has.
     const std::optional<RecordImage> image =
         BuildRecordImage(session.doc, prompter, BuildMode::kFile);
     if (!image) return false;
-    std::error_code ec;
-    const bool was_18b = std::filesystem::file_size(name, ec) == kCltFileSize18b && !ec;
-    if (!WriteImage(*image, prompter, name, was_18b ? CltLayout::k18b : CltLayout::kCurrent)) {
-      return false;
+    if (IsVbamListFile(name)) {
+      if (!WriteVbamList(*image, session, prompter, name)) return false;
+    } else {
+      std::error_code ec;
+      const bool was_18b = std::filesystem::file_size(name, ec) == kCltFileSize18b && !ec;
+      if (!WriteImage(*image, prompter, name, was_18b ? CltLayout::k18b : CltLayout::kCurrent)) {
+        return false;
+      }
     }
   }
   TakeSavedCopy(session.doc);
@@ -317,11 +383,15 @@ bool SaveFile(Session& session, Prompter& prompter) {
 }
 
 bool SaveFileAs(Session& session, Prompter& prompter) {
-  return SaveAsInLayout(session, prompter, CltLayout::kCurrent);
+  return SaveAsKindThroughDialog(session, prompter, SaveAsKind::kClt);
+}
+
+bool SaveFileAsVbam(Session& session, Prompter& prompter) {
+  return SaveAsKindThroughDialog(session, prompter, SaveAsKind::kVbam);
 }
 
 bool SaveFileAs18b(Session& session, Prompter& prompter) {
-  return SaveAsInLayout(session, prompter, CltLayout::k18b);
+  return SaveAsKindThroughDialog(session, prompter, SaveAsKind::kClt18b);
 }
 
 bool OpenTextFile(Session& session, Prompter& prompter) {

@@ -20,9 +20,21 @@ namespace morvane {
 inline constexpr std::string_view kModifiedQuestion = "内容が変更されています。保存しますか？";
 /// Reopen or a recent entry whose file does not exist.
 inline constexpr std::string_view kFileMissingMessage = "ファイルが存在しません";
-/// Filter of the open and save dialogs of cheat lists.
+/// Filter of the save dialog of the 1.8b layout.
 inline constexpr std::string_view kCltDialogFilter =
     "VBA用チートリスト (*.clt)|*.clt|すべてのファイル (*.*)|*.*";
+/// Filter of the open dialog of cheat lists: VBA and VBA-M lists, and the cheat files of
+/// RetroArch and mGBA.
+inline constexpr std::string_view kOpenDialogFilter =
+    "VBA用チートリスト (*.clt)|*.clt|RetroArch チートファイル (*.cht)|*.cht|"
+    "mGBA チートファイル (*.cheats)|*.cheats|すべてのファイル (*.*)|*.*";
+/// Filter of the Save As dialog; the filter in use decides what is written (SaveAsFilter).
+inline constexpr std::string_view kSaveAsDialogFilter =
+    "VBA用チートリスト (*.clt)|*.clt|VBA-M チートリスト (*.clt)|*.clt|"
+    "RetroArch チートファイル (*.cht)|*.cht|mGBA チートファイル (*.cheats)|*.cheats|"
+    "すべてのファイル (*.*)|*.*";
+/// The filters of kSaveAsDialogFilter, in order.
+enum class SaveAsFilter { kClt, kVbam, kRetroArchCht, kMgbaCheats, kAllFiles };
 /// Filter of the text/CSV open dialog (TxtOpenDialog).
 inline constexpr std::string_view kTextOpenDialogFilter =
     "テキストファイル (*.txt)|*.txt|CSVファイル (*.csv)|*.csv|すべてのファイル (*.*)|*.*";
@@ -48,8 +60,9 @@ bool AskToSave(Session& session, Prompter& prompter);
 /// True when the document was cleared.
 bool NewFile(Session& session, Prompter& prompter);
 
-/// mnuOpenFileClick: AskToSave, the open dialog, then the chosen .clt file of either layout.
-/// True when a file was loaded.
+/// mnuOpenFileClick: AskToSave, the open dialog, then the chosen file: a .cht or .cheats file
+/// (any case) imported as the peer's cheat file, any other as a .clt file (VBA-M's, or either
+/// classic layout). True when a file was loaded.
 bool OpenFile(Session& session, Prompter& prompter);
 
 /// mnuReOpenFileClick: reads the current file again as stored (asking first when modified;
@@ -62,25 +75,31 @@ bool ReopenFile(Session& session, Prompter& prompter);
 bool OpenRecentFile(Session& session, Prompter& prompter, int n);
 
 /// The files dropped on the window: the first one is opened when it ends in .clt (any case),
-/// or imported when it ends in .txt or .csv (any case). True when it was loaded.
+/// or imported when it ends in .txt, .csv, .cht or .cheats (any case). True when it was loaded.
 bool OpenDroppedFiles(Session& session, Prompter& prompter,
                       const std::vector<std::filesystem::path>& files);
 
 /// The file named on the command line at start-up (the first argument): opened when it ends
-/// in ".clt" exactly, imported as a text list when it ends in ".txt" exactly. True when it
-/// was loaded.
+/// in ".clt" exactly, imported as a text list when it ends in ".txt" exactly, as a peer's
+/// cheat file when it ends in ".cht" or ".cheats" (any case). True when it was loaded.
 bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string& argument);
 
 /// mnuSaveFileClick: writes the list to its current file (Save As when it has none): a name
-/// ending in .txt or .text (any case) in the text layout, .csv in the CSV layout, any other
-/// name as a cheat list, keeping the 1.8b layout of an existing 8412-byte file.
-/// True when written.
+/// ending in .txt or .text (any case) in the text layout, .csv in the CSV layout, .cht and
+/// .cheats as the peer's cheat file, any other name as a cheat list, keeping the layout of the
+/// existing file (VBA-M's by its header, 1.8b for 8412 bytes). True when written.
 bool SaveFile(Session& session, Prompter& prompter);
 
-/// mnuSaveAsFileClick: the record builder, the save dialog, then the current layout
-/// (8012 bytes) under the chosen name (".clt" appended when missing); the name becomes the
-/// current file name. True when a file was written.
+/// mnuSaveAsFileClick: the record builder, the save dialog, then what its filter in use asks
+/// for: the current layout (8012 bytes), VBA-M's layout, a .cht or a .cheats file; the ending
+/// is appended when missing. Under "all files" the name's ending decides, a .clt of the current
+/// layout when it names no peer's file. The name becomes the current file name.
+/// True when a file was written.
 bool SaveFileAs(Session& session, Prompter& prompter);
+
+/// As SaveFileAs with the VBA-M filter: the record builder, the save dialog, then VBA-M's
+/// layout under the chosen name (".clt" appended when missing).
+bool SaveFileAsVbam(Session& session, Prompter& prompter);
 
 /// mnuSaveAsFileAs18bClick: as SaveFileAs, in the 1.8b layout (8412 bytes).
 bool SaveFileAs18b(Session& session, Prompter& prompter);

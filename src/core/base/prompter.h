@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvane {
 
@@ -12,8 +14,11 @@ enum class Answer { kYes, kNo, kCancel };
 
 /// What a file dialog is opened with.
 struct FileDialogRequest {
-  std::string filter;                     ///< "VBA用チートリスト (*.clt)|*.clt|..." pairs, UTF-8
-  std::filesystem::path initial_folder;   ///< empty: the platform's default
+  std::string filter;  ///< "VBA用チートリスト (*.clt)|*.clt|..." pairs, UTF-8
+  std::filesystem::path initial_folder;  ///< empty: the platform's default
+  /// When set, receives the index of the filter pair in use when the user chose a file
+  /// (0 for the first), so a save command can tell two filters of the same pattern apart.
+  std::size_t* chosen_filter = nullptr;
 };
 
 /// The only way the core talks to the user. The GUI implements it with dialogs,
@@ -28,6 +33,11 @@ class Prompter {
   virtual Answer AskYesNo(std::string_view text) = 0;
   /// A question box with Yes, No and Cancel.
   virtual Answer AskYesNoCancel(std::string_view text) = 0;
+  /// A question box with one button per choice and a Cancel button; `proposed`, when given,
+  /// is the default button. The index of the choice, nothing for Cancel.
+  virtual std::optional<std::size_t> Choose(std::string_view text,
+                                            const std::vector<std::string>& choices,
+                                            std::optional<std::size_t> proposed) = 0;
   /// An error box carrying the system's input/output error text.
   virtual void ErrorBox(std::string_view text) = 0;
   /// The open dialog; nothing when the user cancels.

@@ -11,6 +11,10 @@ class QuietPrompter : public Prompter {
   void Message(std::string_view) override {}
   Answer AskYesNo(std::string_view) override { return Answer::kNo; }
   Answer AskYesNoCancel(std::string_view) override { return Answer::kNo; }
+  std::optional<std::size_t> Choose(std::string_view, const std::vector<std::string>&,
+                                    std::optional<std::size_t>) override {
+    return std::nullopt;
+  }
   void ErrorBox(std::string_view) override {}
   std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest&) override {
     return std::nullopt;

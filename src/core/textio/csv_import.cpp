@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ascii.h"
+#include "base/text_encoding.h"
 #include "textio/import_lines.h"
 
 namespace morvane {
@@ -136,7 +137,10 @@ bool HasText(const CsvRecord& record) {
 
 }  // namespace
 
-std::optional<ImportedRows> ParseCheatCsv(std::string_view bytes) {
+std::optional<ImportedRows> ParseCheatCsv(std::string_view file) {
+  // Rows hold code page 932 whatever the file was written in.
+  const std::string decoded = TextFileToCp932(file);
+  const std::string_view bytes = decoded;
   if (bytes.empty()) return std::nullopt;
   // A quoted field may run on past the last record taken, so every line is read.
   const std::vector<CsvRecord> records =

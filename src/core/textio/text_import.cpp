@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ascii.h"
+#include "base/text_encoding.h"
 #include "textio/import_lines.h"
 
 namespace morvane {
@@ -40,7 +41,10 @@ bool HasCodeColumn(std::string_view line, std::size_t start) {
 
 }  // namespace
 
-std::optional<ImportedRows> ParseCheatText(std::string_view bytes) {
+std::optional<ImportedRows> ParseCheatText(std::string_view file) {
+  // Rows hold code page 932 whatever the file was written in.
+  const std::string decoded = TextFileToCp932(file);
+  const std::string_view bytes = decoded;
   if (bytes.empty()) return std::nullopt;
   const std::vector<std::string_view> lines = TakeLines(bytes, kImportLineLimit);
 

@@ -68,8 +68,7 @@ TEST(FileCommandsTest, RoundTripThroughBothLayouts) {
   EXPECT_EQ(session.recent.entries[0], list.string());
   EXPECT_FALSE(IsModified(session.doc));
   ASSERT_EQ(prompter.file_requests.size(), 1u);
-  EXPECT_EQ(prompter.file_requests[0].filter,
-            "VBA用チートリスト (*.clt)|*.clt|すべてのファイル (*.*)|*.*");
+  EXPECT_EQ(prompter.file_requests[0].filter, kSaveAsDialogFilter);
 
   ASSERT_TRUE(NewFile(session, prompter));  // not modified: no question
   EXPECT_TRUE(session.doc.list.Row(1).IsBlank());

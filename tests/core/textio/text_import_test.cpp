@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/text_encoding.h"
 #include "import_pictures.h"
+#include "textio/csv_import.h"
 
 namespace morvane {
 namespace {
@@ -64,6 +66,27 @@ TEST(TextImport, TakesTheFirst100Lines) {
   ASSERT_TRUE(rows);
   ASSERT_EQ(rows->size(), 100u);
   EXPECT_EQ(testing::PictureOf(rows->back()), "E||line 100");
+}
+
+// The encoding is told from the whole file; rows always hold code page 932.
+TEST(TextImport, ReadsUtf8AndCodePage932Files) {
+  const std::string hp = Utf8ToCp932("体力");
+  const ImportCase cases[] = {
+      {"UTF-8", "E 02000000:ff       体力\r\n", {"E|02000000:ff|" + hp}},
+      {"UTF-8 with byte order mark",
+       "\xEF\xBB\xBF"
+       "E 02000000:ff       体力\r\n",
+       {"E|02000000:ff|" + hp}},
+      {"code page 932", "E 02000000:ff       \x91\xCC\x97\xCD\r\n", {"E|02000000:ff|" + hp}},
+      {"byte order mark alone", "\xEF\xBB\xBF", {"refused"}},
+  };
+  for (const ImportCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ImportPictures(ParseCheatText(c.file)), c.rows);
+  }
+  EXPECT_EQ(ImportPictures(ParseCheatCsv("\xEF\xBB\xBF"
+                                         "E,02000000:ff,体力\r\n")),
+            (std::vector<std::string>{"E|02000000:ff|" + hp}));
 }
 
 }  // namespace

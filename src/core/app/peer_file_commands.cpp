@@ -1,0 +1,114 @@
+#include "app/peer_file_commands.h"
+
+#include <system_error>
+
+#include "app/file_commands.h"
+#include "base/ascii.h"
+#include "base/file_io.h"
+#include "clt/record_builder.h"
+#include "interop/mgba_cheats.h"
+#include "interop/peer_codes.h"
+#include "interop/retroarch_cht.h"
+#include "model/classify.h"
+#include "model/list_messages.h"
+#include "textio/imported_rows.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr LongCodeFamily kChoiceFamilies[] = {
+    LongCodeFamily::kGameShark, LongCodeFamily::kActionReplay3, LongCodeFamily::kRawToGameShark};
+
+std::optional<std::size_t> ChoiceOf(std::optional<LongCodeFamily> family) {
+  for (std::size_t i = 0; i < std::size(kChoiceFamilies); ++i) {
+    if (family == kChoiceFamilies[i]) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PeerFormat> PeerFormatOf(std::string_view file_name) {
+  if (EndsWithIgnoringCase(file_name, ".cht")) return PeerFormat::kRetroArchCht;
+  if (EndsWithIgnoringCase(file_name, ".cheats")) return PeerFormat::kMgbaCheats;
+  return std::nullopt;
+}
+
+std::vector<std::string> LongCodeChoices() {
+  return {"GameShark", "Action Replay v3", "暗号化前のコード（GameSharkに暗号化）"};
+}
+
+std::string RowsCutMessage(std::size_t cut) {
+  return "コードが100個を超えているため、" + std::to_string(cut) +
+         "個のコードを読み込みませんでした";
+}
+
+std::string RowsSkippedMessage(std::size_t skipped) {
+  return std::to_string(skipped) + "個のコードはこの形式で書き出せないため、書き出しませんでした";
+}
+
+bool ImportPeerFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
+                    PeerFormat format, std::string remembered_name) {
+  const FileBytes file = ReadWholeFile(path);
+  if (file.error) {
+    prompter.ErrorBox(IoErrorText(file.error));
+    return false;
+  }
+  const std::optional<PeerRows> rows = format == PeerFormat::kRetroArchCht
+                                           ? ReadRetroArchCht(file.bytes)
+                                           : std::optional(ReadMgbaCheats(file.bytes));
+  if (!rows || rows->empty()) {
+    prompter.Message(kNoCheatMessage);
+    session.doc.file_name = std::move(remembered_name);
+    return false;
+  }
+  LongCodeFamily family = LongCodeFamily::kGameShark;
+  if (NeedsLongCodeFamily(*rows)) {
+    const std::optional<std::size_t> choice =
+        prompter.Choose(kLongCodeQuestion, LongCodeChoices(),
+                        ChoiceOf(ProposedLongCodeFamily(path.filename().string())));
+    if (!choice || *choice >= std::size(kChoiceFamilies)) {
+      session.doc.file_name = std::move(remembered_name);
+      return false;
+    }
+    family = kChoiceFamilies[*choice];
+  }
+  const PeerImport import = FinishPeerRows(*rows, family);
+  if (import.cut > 0) prompter.Message(RowsCutMessage(import.cut));
+  LoadImportedRows(session.doc, import.rows);
+  session.doc.file_name = path.string();
+  return true;
+}
+
+bool ExportPeerFile(const Session& session, Prompter& prompter, const std::filesystem::path& path,
+                    PeerFormat format) {
+  const CheatList& list = session.doc.list;
+  if (list.code_count() == 0) {
+    prompter.Message(kNoCodeMessage);
+    return false;
+  }
+  // Placeholders the user has not filled in are refused as Save refuses them.
+  std::vector<int> invalid;
+  for (int r = 1; r <= kMaxRows; ++r) {
+    if (list.InUse(r) && ClassifyCode(list.Row(r).code) == kLabelInvalid) invalid.push_back(r);
+  }
+  if (!invalid.empty()) {
+    prompter.Message(InvalidRowsMessage(invalid));
+    return false;
+  }
+  const PeerFile file =
+      format == PeerFormat::kRetroArchCht ? WriteRetroArchCht(list) : WriteMgbaCheats(list);
+  if (file.bytes.empty()) {
+    prompter.Message(kNothingToWriteMessage);
+    return false;
+  }
+  if (file.skipped > 0) prompter.Message(RowsSkippedMessage(file.skipped));
+  if (std::error_code error = WriteFileAtomically(path, file.bytes)) {
+    prompter.ErrorBox(ErrorText(error, path));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace morvane

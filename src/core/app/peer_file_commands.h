@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/session.h"
+#include "base/prompter.h"
+
+namespace morvane {
+
+// The cheat files of the other emulators Linux users run: RetroArch's .cht and mGBA's .cheats.
+
+/// The two peers' cheat files.
+enum class PeerFormat { kRetroArchCht, kMgbaCheats };
+
+/// The peer's format a file name asks for by its ending (any case): .cht or .cheats.
+std::optional<PeerFormat> PeerFormatOf(std::string_view file_name);
+
+/// The question of the 16-digit codes, asked once per file.
+inline constexpr std::string_view kLongCodeQuestion = "16桁のコードの種類を選んでください";
+/// Its answers, in the order of LongCodeChoices: GameShark, Action Replay v3, raw codes to
+/// encrypt as GameShark.
+std::vector<std::string> LongCodeChoices();
+/// A peer's file that holds no cheat.
+inline constexpr std::string_view kNoCheatMessage = "チートが含まれていません";
+/// A peer's file of which no entry has a form (every one skipped).
+inline constexpr std::string_view kNothingToWriteMessage = "書き出せるコードがありません";
+/// `cut` rows of a file did not fit the grid's 100 rows.
+std::string RowsCutMessage(std::size_t cut);
+/// `skipped` entries have no form in the file written.
+std::string RowsSkippedMessage(std::size_t skipped);
+
+/// Reads a .cht or .cheats file into the document under `path`'s name: asks kLongCodeQuestion
+/// when the file does not tell the family of its 16-digit codes (proposing the one the file
+/// name tells), says how many rows past the 100th were left out, and loads the rest as an
+/// import does. A file that cannot be read shows the error box; one with no cheat shows
+/// kNoCheatMessage and puts `remembered_name` back, as Cancel does; the list is unchanged.
+/// True when the list was loaded. The caption is the caller's to set.
+bool ImportPeerFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
+                    PeerFormat format, std::string remembered_name);
+
+/// Writes the list to `path`, exactly as named, as a .cht or .cheats file. Refused as the
+/// record builder refuses with kNoCodeMessage and the invalid rows' message; says how many
+/// entries have no form there; with none left, shows kNothingToWriteMessage and writes
+/// nothing. Changes nothing in the session. True when written.
+bool ExportPeerFile(const Session& session, Prompter& prompter, const std::filesystem::path& path,
+                    PeerFormat format);
+
+}  // namespace morvane
