@@ -3,7 +3,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,10 +30,8 @@ int main(int argc, char** argv) {
     arguments.push_back(qt_arguments[i].toStdString());
   }
   const auto data_dir = morvane::TakeDataDirOption(arguments);
-  const char* home = std::getenv("HOME");
   morvane::gui::StartOptions options;
-  options.program_folder = morvane::ResolveProgramFolder(data_dir, morvane::ExecutableFolder(),
-                                                         home != nullptr ? home : "");
+  options.program_folder = morvane::ResolveThisProgramFolder(data_dir);
   options.arguments = std::move(arguments);
 
   morvane::gui::TMainForm form(std::move(options));
