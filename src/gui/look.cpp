@@ -178,6 +178,15 @@ QFont FixedFont(int px) {
       QFontDatabase::FixedFont, px);
 }
 
+QIcon ApplicationIcon() {
+  // Both sizes the desktop asks for most: the title bar scales the small one, a task
+  // switcher the large one.
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/morvane-48.png"), QSize(48, 48));
+  icon.addFile(QStringLiteral(":/icons/morvane-256.png"), QSize(256, 256));
+  return icon;
+}
+
 QIcon ToolIcon(ToolGlyph glyph) {
   const GlyphLook look = LookOf(glyph);
   if (look.standard == QStyle::SP_CustomBase) return DrawGlyph(glyph);

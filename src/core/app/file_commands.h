@@ -71,6 +71,11 @@ bool OpenDroppedFiles(Session& session, Prompter& prompter,
 /// was loaded.
 bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string& argument);
 
+/// `morvane --open FILE`, the desktop's way in: opens FILE as Open opens the file chosen in
+/// its dialog, whatever its name or ending (a .CLT copied from a Windows disk, a list without
+/// its ending). True when it was loaded.
+bool OpenFileByName(Session& session, Prompter& prompter, const std::filesystem::path& path);
+
 /// mnuSaveFileClick: writes the list to its current file (Save As when it has none): a name
 /// ending in .txt or .text (any case) in the text layout, .csv in the CSV layout, any other
 /// name as a cheat list, keeping the 1.8b layout of an existing 8412-byte file.
