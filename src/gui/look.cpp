@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QStyle>
 
+// The icons are compiled into this static library, whose resource registration the linker
+// would drop unless something calls it; Q_INIT_RESOURCE must be called outside any namespace.
+static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace morvane::gui {
 namespace {
 
@@ -179,6 +183,7 @@ QFont FixedFont(int px) {
 }
 
 QIcon ApplicationIcon() {
+  InitIconResources();
   // Both sizes the desktop asks for most: the title bar scales the small one, a task
   // switcher the large one.
   QIcon icon;
