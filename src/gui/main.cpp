@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   }
   const auto data_dir = morvane::TakeDataDirOption(arguments);
   morvane::gui::StartOptions options;
-  options.open_file = morvane::TakeValueOption(arguments, "--open");
+  options.open_file = morvane::TakeOpenOption(arguments);
   options.program_folder = morvane::ResolveThisProgramFolder(data_dir);
   options.share_folder =
       morvane::InstalledShareFolder(morvane::ExecutableFolder()).value_or(std::filesystem::path());

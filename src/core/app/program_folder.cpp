@@ -63,6 +63,13 @@ std::optional<std::filesystem::path> TakeDataDirOption(std::vector<std::string>&
   return std::filesystem::path(*folder);
 }
 
+std::optional<std::string> TakeOpenOption(std::vector<std::string>& arguments) {
+  static constexpr std::string_view kOption = "--open";
+  std::optional<std::string> file = TakeValueOption(arguments, kOption);
+  if (!file && !arguments.empty() && arguments.back() == kOption) arguments.pop_back();
+  return file;
+}
+
 std::optional<std::filesystem::path> InstalledShareFolder(
     const std::filesystem::path& executable_folder) {
   if (executable_folder.filename() != "bin") return std::nullopt;

@@ -24,6 +24,11 @@ std::optional<std::string> TakeValueOption(std::vector<std::string>& arguments,
 /// and returns DIR, so that the remaining first argument is the file to open.
 std::optional<std::filesystem::path> TakeDataDirOption(std::vector<std::string>& arguments);
 
+/// Removes "--open FILE" or "--open=FILE" from the arguments and returns FILE. A final "--open"
+/// without a file, as the desktop runs the menu entry's "morvane --open %f" with no file, is
+/// removed and gives nothing.
+std::optional<std::string> TakeOpenOption(std::vector<std::string>& arguments);
+
 /// The installed program's own files, `executable_folder`/../share/morvane, when the
 /// executable sits in a folder named bin and that folder holds the install step's marker;
 /// nothing for a program run from its build folder.

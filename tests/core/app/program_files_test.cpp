@@ -260,6 +260,25 @@ TEST(ProgramFolderTest, DataDirOptionIsTakenOutOfTheArguments) {
   }
 }
 
+TEST(ProgramFolderTest, OpenOptionIsTakenOutOfTheArguments) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<std::string> file;
+    std::vector<std::string> rest;
+  };
+  const Case cases[] = {
+      {{"--open", "-list.CLT"}, "-list.CLT", {}},
+      {{"--open=a b.clt"}, "a b.clt", {}},
+      {{"--open"}, std::nullopt, {}},  // the menu entry run without a file
+      {{"a.clt"}, std::nullopt, {"a.clt"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    EXPECT_EQ(TakeOpenOption(arguments), c.file);
+    EXPECT_EQ(arguments, c.rest);
+  }
+}
+
 TEST(ProgramFolderTest, ExecutableFolderIsWhereThisTestRuns) {
   const std::filesystem::path folder = ExecutableFolder();
   ASSERT_FALSE(folder.empty());
