@@ -23,10 +23,8 @@ namespace {
 
 // The program folder as the editor finds it, or the --data-dir folder.
 std::filesystem::path ProgramFolder(const std::string& data_dir) {
-  const char* home = std::getenv("HOME");
-  return ResolveProgramFolder(
-      data_dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(data_dir),
-      ExecutableFolder(), home != nullptr ? home : "");
+  return ResolveThisProgramFolder(
+      data_dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(data_dir));
 }
 
 // The exit status of an emulator command that did not get its work done, with the line that

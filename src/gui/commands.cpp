@@ -281,6 +281,7 @@ const auto kCommands = std::to_array<Command>({
     // ヘルプ
     Menu("mnuHelp", "ヘルプ(&H)"),
     Cmd("mnuHelpOpen", "ヘルプ(&H)")
+        .Keys("F1")
         .Run(&F::mnuHelpOpenClick)
         .Tool("ToolHelpButton", ToolGlyph::kHelp, "ヘルプ", true),
     Cmd("mnuWebSiteOpen", "Webサイト(&W)").Run(&F::mnuWebSiteOpenClick),

@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QStyle>
 
+// The icons are compiled into this static library, whose resource registration the linker
+// would drop unless something calls it; Q_INIT_RESOURCE must be called outside any namespace.
+static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace morvane::gui {
 namespace {
 
@@ -176,6 +180,16 @@ QFont FixedFont(int px) {
   return FirstInstalled(
       {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic")},
       QFontDatabase::FixedFont, px);
+}
+
+QIcon ApplicationIcon() {
+  InitIconResources();
+  // Both sizes the desktop asks for most: the title bar scales the small one, a task
+  // switcher the large one.
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/morvane-48.png"), QSize(48, 48));
+  icon.addFile(QStringLiteral(":/icons/morvane-256.png"), QSize(256, 256));
+  return icon;
 }
 
 QIcon ToolIcon(ToolGlyph glyph) {

@@ -30,6 +30,9 @@ enum class ToolGlyph {
 /// so that no button is blank.
 QIcon ToolIcon(ToolGlyph glyph);
 
+/// The program's own icon, for the title bars of its windows.
+QIcon ApplicationIcon();
+
 /// Uses a full icon theme installed on the system when the platform names none.
 void ChooseIconTheme();
 

@@ -1,9 +1,9 @@
-// The editor's entry point: morvane [--data-dir DIR] [FILE]
+// The editor's entry point: morvane [--data-dir DIR] [--open FILE | FILE]
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +14,9 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Morvane"));
+  QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION_TEXT));
+  // The desktop matches the windows to the desktop entry (and its icon) by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
   // The interface is Japanese, so the toolkit's own texts (dialog buttons) are too.
   QTranslator toolkit_texts;
   if (toolkit_texts.load(QStringLiteral("qtbase_ja"),
@@ -31,10 +34,11 @@ int main(int argc, char** argv) {
     arguments.push_back(qt_arguments[i].toStdString());
   }
   const auto data_dir = morvane::TakeDataDirOption(arguments);
-  const char* home = std::getenv("HOME");
   morvane::gui::StartOptions options;
-  options.program_folder = morvane::ResolveProgramFolder(data_dir, morvane::ExecutableFolder(),
-                                                         home != nullptr ? home : "");
+  options.open_file = morvane::TakeOpenOption(arguments);
+  options.program_folder = morvane::ResolveThisProgramFolder(data_dir);
+  options.share_folder =
+      morvane::InstalledShareFolder(morvane::ExecutableFolder()).value_or(std::filesystem::path());
   options.arguments = std::move(arguments);
 
   morvane::gui::TMainForm form(std::move(options));

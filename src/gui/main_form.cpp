@@ -56,6 +56,8 @@ TMainForm::TMainForm(StartOptions options, Prompter* prompter, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFont(ProportionalFont(12));
+  // The tool windows are children of this one and show the same icon.
+  setWindowIcon(ApplicationIcon());
   BuildMenus();
   BuildToolBar();
   BuildCentral();
@@ -102,7 +104,9 @@ void TMainForm::FormCreate() {
   setAcceptDrops(true);
 
   for (CheckItem item : files.late_selections) CheckItemClick(item);
-  if (!options_.arguments.empty()) {
+  if (options_.open_file) {
+    OpenFileByName(session_, *prompter_, *options_.open_file);
+  } else if (!options_.arguments.empty()) {
     OpenCommandLineFile(session_, *prompter_, options_.arguments.front());
   }
   ShowDocument();

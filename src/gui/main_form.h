@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ class TSearchDataInputForm;
 struct StartOptions {
   std::filesystem::path program_folder;  ///< where config.cfg and LatelyFiles.dat live
   std::vector<std::string> arguments;    ///< command-line arguments after the options (UTF-8)
+  /// The file of `--open FILE`, opened as Open does whatever its ending; it takes the place
+  /// of a file among `arguments`.
+  std::optional<std::string> open_file = std::nullopt;
+  /// The installed program's share/morvane folder (the manual); empty when run from a build.
+  std::filesystem::path share_folder = {};
   /// The running processes the emulator commands look at; null: the system's own.
   ProcessSystem* process_system = nullptr;
   /// Brings the emulator's windows to the front after writing; empty: RaiseEmulatorWindows.

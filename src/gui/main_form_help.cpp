@@ -10,10 +10,12 @@
 namespace morvane::gui {
 
 void TMainForm::mnuHelpOpenClick() {
-  const auto help = FindHelpFile(*prompter_);
+  const auto help = FindHelpFile(*prompter_, options_.share_folder);
   if (!help) return;
-  QDesktopServices::openUrl(
-      QUrl::fromLocalFile(QDir::current().absoluteFilePath(FromUtf8(help->string()))));
+  const QString page = QDir::current().absoluteFilePath(FromUtf8(help->string()));
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+    prompter_->Message(HelpNotOpenedText(std::filesystem::path(page.toStdString())));
+  }
 }
 
 void TMainForm::mnuWebSiteOpenClick() {

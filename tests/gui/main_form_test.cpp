@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
 #include "support/test_files.h"
+#include "url_recorder.h"
 
 namespace morvane::gui {
 namespace {
@@ -164,6 +166,7 @@ TEST_F(MainFormTest, MenusToolbarAndPopupCarryTheirCaptionsAndShortcuts) {
       {"mnuSearchDataInputForm", "改造コードの検索結果入力支援(&S)", ""},
       {"mnuAddForm", "+ｈコード生成(&A)", ""},
       {"mnuCheatTypeTransform", "コードタイプ変換(&T)", ""},
+      {"mnuHelpOpen", "ヘルプ(&H)", "F1"},
       {"mnuWebSiteOpen", "Webサイト(&W)", ""},
       {"mnuAboutSoft", "バージョン情報(&V)", ""},
       {"popPaste", "貼り付け(&P)", ""},
@@ -386,6 +389,28 @@ TEST_F(MainFormTest, AboutAndMissingHelpGoThroughThePrompter) {
   EXPECT_EQ(prompter_.Messages().back(), "ヘルプファイルが見つかりません");
 }
 
+// Without a help file in the current folder, Help and F1 hand the installed manual's first page
+// to the desktop.
+TEST_F(MainFormTest, HelpHandsTheInstalledManualToTheDesktop) {
+  TempDir share;
+  std::filesystem::create_directories(share / "help/ja");
+  WriteBytes(share / "help/ja/index.html", "<html></html>");
+  StartOptions options{data_.path(), {}};
+  options.share_folder = share.path();
+  TMainForm form(std::move(options), &prompter_);
+  ShowActive(form);
+
+  UrlRecorder browser;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "Open");
+  Trigger(form, "mnuHelpOpen");
+  QTest::keyClick(&form, Qt::Key_F1);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+  const QUrl manual = QUrl::fromLocalFile(Q((share / "help/ja/index.html").string()));
+  EXPECT_EQ(browser.opened, (QList<QUrl>{manual, manual}));
+  EXPECT_TRUE(prompter_.shown.empty());
+}
+
 // Phase B: files.
 
 // A .clt file written by the program's own writer, holding the given rows.
@@ -450,6 +475,21 @@ TEST_F(MainFormTest, CommandLineFileIsOpenedAtStartUp) {
   auto form = Start({path.string()});
   EXPECT_EQ(form->windowTitle(), Q("Morvane  [" + path.string() + "]"));
   EXPECT_EQ(form->session().doc.list.Row(1).code, "02000000:01");
+}
+
+// The desktop's way in: --open takes any name, and takes the place of a plain argument.
+TEST_F(MainFormTest, OpenOptionOpensAnyNameAsOpenDoes) {
+  TempDir files;
+  const auto upper = WriteList(files, "made.clt", {{" E ", "02000000:01", "upper"}});
+  std::filesystem::rename(upper, files / "LIST.CLT");
+  const auto plain = WriteList(files, "plain.clt", {{" E ", "02000000:02", "plain"}});
+
+  StartOptions options{data_.path(), {plain.string()}};
+  options.open_file = (files / "LIST.CLT").string();
+  TMainForm form(std::move(options), &prompter_);
+  EXPECT_EQ(form.session().doc.list.Row(1).comment, "upper");
+  EXPECT_EQ(form.windowTitle(), Q("Morvane  [" + (files / "LIST.CLT").string() + "]"));
+  EXPECT_TRUE(prompter_.shown.empty());
 }
 
 TEST_F(MainFormTest, TextFileOpensFromTheMenuAndSavesAsCsvWithTheCheckedFields) {

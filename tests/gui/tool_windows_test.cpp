@@ -97,6 +97,35 @@ TEST_F(ToolWindowsTest, EachWindowOpensOnceAndKeepsItsContentsWhenClosed) {
   EXPECT_EQ(Open<TCodeMemoForm>([&] { ClickCodeMag(); }), memo);
 }
 
+// The desktop shows the program's own icon on each window's title bar and task entry.
+TEST_F(ToolWindowsTest, EveryWindowShowsTheApplicationIcon) {
+  form_.show();
+  const QIcon icon = form_.windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(48, 48), QSize(256, 256)}));
+  const QImage picture = icon.pixmap(48).toImage();
+  const std::function<void()> openers[] = {
+      [&] { Trigger("mnuAddForm"); },
+      [&] { Trigger("mnuRadixTransform"); },
+      [&] { Trigger("mnuCheatTypeTransform"); },
+      [&] { Trigger("mnuSearchDataInputForm"); },
+      [&] { ClickCodeMag(); },
+  };
+  for (const auto& open : openers) open();
+  QStringList titles;
+  for (const QWidget* window : form_.findChildren<QWidget*>()) {
+    if (!window->isWindow() || !window->isVisible()) continue;
+    titles << window->windowTitle();
+    EXPECT_EQ(window->windowIcon().pixmap(48).toImage(), picture)
+        << window->windowTitle().toStdString();
+  }
+  titles.sort();
+  QStringList expected{"+hコード生成", "基数変換", "コードタイプ変更",
+                       "改造コードの検索結果入力支援", "コード"};
+  expected.sort();
+  EXPECT_EQ(titles, expected);
+}
+
 TEST_F(ToolWindowsTest, OpeningAToolWindowSwitchesAlwaysOnTopOff) {
   form_.show();
   const std::function<void()> openers[] = {

@@ -345,6 +345,12 @@ bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string
   return loaded;
 }
 
+bool OpenFileByName(Session& session, Prompter& prompter, const std::filesystem::path& path) {
+  // A copy: the open sets the file name before it knows whether the file is a list.
+  const std::string remembered = session.doc.file_name;
+  return OpenAndShow(session, prompter, path, remembered);
+}
+
 bool SaveFile(Session& session, Prompter& prompter) {
   const std::string name = session.doc.file_name;
   if (name.empty()) return SaveFileAs(session, prompter);

@@ -84,6 +84,11 @@ bool OpenDroppedFiles(Session& session, Prompter& prompter,
 /// cheat file when it ends in ".cht" or ".cheats" (any case). True when it was loaded.
 bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string& argument);
 
+/// `morvane --open FILE`, the desktop's way in: opens FILE as Open opens the file chosen in
+/// its dialog, whatever its name or ending (a .CLT copied from a Windows disk, a list without
+/// its ending). True when it was loaded.
+bool OpenFileByName(Session& session, Prompter& prompter, const std::filesystem::path& path);
+
 /// mnuSaveFileClick: writes the list to its current file (Save As when it has none): a name
 /// ending in .txt or .text (any case) in the text layout, .csv in the CSV layout, .cht and
 /// .cheats as the peer's cheat file, any other name as a cheat list, keeping the layout of the

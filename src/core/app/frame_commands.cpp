@@ -4,12 +4,25 @@
 
 namespace morvane {
 
-std::optional<std::filesystem::path> FindHelpFile(Prompter& prompter) {
+std::filesystem::path ManualFirstPage(const std::filesystem::path& share_folder) {
+  return share_folder / "help" / "ja" / "index.html";
+}
+
+std::optional<std::filesystem::path> FindHelpFile(Prompter& prompter,
+                                                  const std::filesystem::path& share_folder) {
   const std::filesystem::path help{std::string(kHelpFileName)};
   std::error_code error;
   if (std::filesystem::is_regular_file(help, error)) return help;
+  if (!share_folder.empty()) {
+    const std::filesystem::path manual = ManualFirstPage(share_folder);
+    if (std::filesystem::is_regular_file(manual, error)) return manual;
+  }
   prompter.Message(kHelpMissingMessage);
   return std::nullopt;
+}
+
+std::string HelpNotOpenedText(const std::filesystem::path& page) {
+  return "ヘルプをブラウザで開けませんでした。\n" + page.string();
 }
 
 std::string_view HomePage() { return MORVANE_HOME_PAGE; }

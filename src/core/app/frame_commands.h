@@ -14,9 +14,20 @@ inline constexpr std::string_view kHelpFileName = "Help Morvane.chm";
 /// Shown when the help file is missing.
 inline constexpr std::string_view kHelpMissingMessage = "ヘルプファイルが見つかりません";
 
-/// mnuHelpOpenClick: the help file to open when it exists in the current folder; otherwise
-/// tells the user it is missing and gives nothing.
-std::optional<std::filesystem::path> FindHelpFile(Prompter& prompter);
+/// The first page of the manual under an installed program's share folder (Japanese, as the
+/// program's own texts; its pages link to the English ones).
+std::filesystem::path ManualFirstPage(const std::filesystem::path& share_folder);
+
+/// mnuHelpOpenClick: the help file to open: "Help Morvane.chm" when it exists in the current
+/// folder, else the installed manual's first page when `share_folder` (empty for a program
+/// run from its build folder) holds it; with neither, tells the user the help is missing and
+/// gives nothing.
+std::optional<std::filesystem::path> FindHelpFile(Prompter& prompter,
+                                                  const std::filesystem::path& share_folder);
+
+/// Shown when the desktop could not open the help file `page` (no browser, say): where the
+/// file is, so that the user can open it by hand.
+std::string HelpNotOpenedText(const std::filesystem::path& page);
 
 /// The web site address, empty when this build has none.
 std::string_view HomePage();

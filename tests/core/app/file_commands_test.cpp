@@ -37,7 +37,8 @@ void SetRows(Session& session, const std::vector<CheatRow>& rows) {
 
 std::vector<CheatRow> UsedRows(const Session& session) {
   std::vector<CheatRow> rows;
-  for (int r = 1; r <= session.doc.list.last_used_row(); ++r) rows.push_back(session.doc.list.Row(r));
+  for (int r = 1; r <= session.doc.list.last_used_row(); ++r)
+    rows.push_back(session.doc.list.Row(r));
   return rows;
 }
 
@@ -250,6 +251,27 @@ TEST(FileCommandsTest, DroppedFilesAndTheCommandLine) {
   EXPECT_EQ(start.doc.list.Row(1).comment, "b");
   EXPECT_EQ(start.doc.Caption(), "Morvane  [" + (dir / "b.clt").string() + "]");
   EXPECT_TRUE(prompter.shown.empty());
+}
+
+// The desktop hands over any name: the ending plays no part, the content decides.
+TEST(FileCommandsTest, OpenFileByNameTakesAnyEnding) {
+  TempDir dir;
+  for (const char* name : {"A.CLT", "noending", "list.txt"}) {
+    MakeListFile(dir / "made.clt", {{" D ", "02000000:01", name}});
+    fs::rename(dir / "made.clt", dir / name);
+    Session session;
+    FakePrompter prompter;
+    ASSERT_TRUE(OpenFileByName(session, prompter, dir / name)) << name;
+    EXPECT_EQ(session.doc.list.Row(1).comment, name);
+    EXPECT_EQ(session.doc.Caption(), "Morvane  [" + (dir / name).string() + "]");
+    EXPECT_TRUE(prompter.shown.empty());
+  }
+  Session session;
+  FakePrompter prompter;
+  WriteBytes(dir / "other", std::string(kCltFileSize, '\x02'));  // the size, not the header
+  EXPECT_FALSE(OpenFileByName(session, prompter, dir / "other"));
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{"message: ファイルを開けませんでした"});
+  EXPECT_EQ(session.doc.Caption(), "Morvane");
 }
 
 TEST(FileCommandsTest, SaveByTheEndingOfTheFileName) {

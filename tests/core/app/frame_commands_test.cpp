@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 
@@ -14,21 +13,32 @@ using morvane::testing::WriteBytes;
 using ::morvane::testing::FakePrompter;
 using ::morvane::testing::TempDir;
 
-TEST(FrameCommandsTest, HelpFileIsLookedForInTheCurrentFolder) {
+// The help file of the current folder comes first, then the installed manual; a share folder
+// without the manual (a copied tree, a broken install) counts as none.
+TEST(FrameCommandsTest, HelpFileThenInstalledManual) {
   TempDir dir;
+  const std::filesystem::path share = dir / "share/morvane";
+  const std::filesystem::path work = dir / "work";
+  std::filesystem::create_directories(share);
+  std::filesystem::create_directories(work);
   const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
+  std::filesystem::current_path(work);
   FakePrompter prompter;
 
-  EXPECT_FALSE(FindHelpFile(prompter).has_value());
-  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{"ヘルプファイルが見つかりません"});
+  EXPECT_FALSE(FindHelpFile(prompter, {}).has_value());
+  EXPECT_FALSE(FindHelpFile(prompter, share).has_value());
+  EXPECT_EQ(prompter.Messages(), std::vector<std::string>(2, "ヘルプファイルが見つかりません"));
 
-  WriteBytes(dir / "Help Morvane.chm", "help");
-  std::optional<std::filesystem::path> help = FindHelpFile(prompter);
+  std::filesystem::create_directories(share / "help/ja");
+  WriteBytes(share / "help/ja/index.html", "<html></html>");
+  const std::optional<std::filesystem::path> manual = FindHelpFile(prompter, share);
+  WriteBytes(work / "Help Morvane.chm", "help");
+  const std::optional<std::filesystem::path> chm = FindHelpFile(prompter, share);
   std::filesystem::current_path(before);
-  ASSERT_TRUE(help.has_value());
-  EXPECT_EQ(*help, "Help Morvane.chm");
-  EXPECT_EQ(prompter.Messages().size(), 1u);
+
+  EXPECT_EQ(manual, share / "help/ja/index.html");
+  EXPECT_EQ(chm, "Help Morvane.chm");
+  EXPECT_EQ(prompter.Messages(), std::vector<std::string>(2, "ヘルプファイルが見つかりません"));
 }
 
 TEST(FrameCommandsTest, VersionBoxAndWebSite) {

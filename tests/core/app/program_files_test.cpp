@@ -13,6 +13,7 @@
 #include "app/recent_files.h"
 #include "base/file_io.h"
 #include "support/fake_prompter.h"
+#include "support/test_files.h"
 
 namespace morvane {
 namespace {
@@ -173,27 +174,69 @@ TEST_F(ProgramFilesTest, OverlongSettingsLinesAreDroppedWithTheRest) {
   }
 }
 
-TEST(ProgramFolderTest, OverrideThenWritableExecutableFolderThenHome) {
+TEST(ProgramFolderTest, OverrideThenWritableExecutableFolderThenUserFolder) {
   TempDir dir;
-  const auto exe = dir / "bin";
-  const auto home = dir / "home";
+  const auto exe = dir / "build";
+  const auto user = dir / "home/.config/morvane";
   std::filesystem::create_directory(exe);
 
-  EXPECT_EQ(ResolveProgramFolder(dir / "data", exe, home), dir / "data");
+  EXPECT_EQ(ResolveProgramFolder(dir / "data", exe, user), dir / "data");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "data"));
 
-  EXPECT_EQ(ResolveProgramFolder(std::nullopt, exe, home), exe);
+  EXPECT_EQ(ResolveProgramFolder(std::nullopt, exe, user), exe);
 
   // No usable executable folder: the per-user folder, made on demand.
-  EXPECT_EQ(ResolveProgramFolder(std::nullopt, dir / "gone", home), home / ".config/morvane");
-  EXPECT_TRUE(std::filesystem::is_directory(home / ".config/morvane"));
-  EXPECT_EQ(ResolveProgramFolder(std::nullopt, {}, home), home / ".config/morvane");
+  EXPECT_EQ(ResolveProgramFolder(std::nullopt, dir / "gone", user), user);
+  EXPECT_TRUE(std::filesystem::is_directory(user));
+  EXPECT_EQ(ResolveProgramFolder(std::nullopt, {}, user), user);
 
   if (::geteuid() != 0) {  // root may write anywhere
     std::filesystem::permissions(
         exe, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_EQ(ResolveProgramFolder(std::nullopt, exe, home), home / ".config/morvane");
+    EXPECT_EQ(ResolveProgramFolder(std::nullopt, exe, user), user);
     std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
+  }
+}
+
+// An installed program keeps its files per user even in a folder it could write to (as root,
+// or under a prefix in the user's home); only the marker of the install step makes it one.
+TEST(ProgramFolderTest, InstalledProgramUsesTheUserFolder) {
+  TempDir dir;
+  const auto prefix = dir / "prefix";
+  const auto bin = prefix / "bin";
+  const auto user = dir / "config/morvane";
+  std::filesystem::create_directories(bin);
+  std::filesystem::create_directories(prefix / "share/morvane");
+
+  // share/morvane without the marker: a copied tree, not an install.
+  EXPECT_EQ(InstalledShareFolder(bin), std::nullopt);
+  EXPECT_EQ(ResolveProgramFolder(std::nullopt, bin, user), bin);
+
+  testing::WriteBytes(prefix / "share/morvane/installed", "");
+  EXPECT_EQ(InstalledShareFolder(bin), prefix / "share/morvane");
+  EXPECT_EQ(ResolveProgramFolder(std::nullopt, bin, user), user);
+  EXPECT_TRUE(std::filesystem::is_directory(user));
+  EXPECT_EQ(ResolveProgramFolder(dir / "data", bin, user), dir / "data");
+
+  // The marker counts only beside a folder named bin.
+  std::filesystem::create_directories(prefix / "libexec");
+  EXPECT_EQ(InstalledShareFolder(prefix / "libexec"), std::nullopt);
+}
+
+TEST(ProgramFolderTest, UserFolderFollowsXdgConfigHome) {
+  struct Case {
+    std::string_view xdg_config_home;
+    std::filesystem::path folder;
+  };
+  const Case cases[] = {
+      {"/cfg", "/cfg/morvane"},
+      {"/cfg/", "/cfg/morvane"},
+      {"", "/root/.config/morvane"},
+      {"relative/cfg", "/root/.config/morvane"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UserConfigFolder(c.xdg_config_home, "/root").lexically_normal(), c.folder)
+        << c.xdg_config_home;
   }
 }
 
@@ -213,6 +256,25 @@ TEST(ProgramFolderTest, DataDirOptionIsTakenOutOfTheArguments) {
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
     EXPECT_EQ(TakeDataDirOption(arguments), c.folder);
+    EXPECT_EQ(arguments, c.rest);
+  }
+}
+
+TEST(ProgramFolderTest, OpenOptionIsTakenOutOfTheArguments) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<std::string> file;
+    std::vector<std::string> rest;
+  };
+  const Case cases[] = {
+      {{"--open", "-list.CLT"}, "-list.CLT", {}},
+      {{"--open=a b.clt"}, "a b.clt", {}},
+      {{"--open"}, std::nullopt, {}},  // the menu entry run without a file
+      {{"a.clt"}, std::nullopt, {"a.clt"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    EXPECT_EQ(TakeOpenOption(arguments), c.file);
     EXPECT_EQ(arguments, c.rest);
   }
 }
