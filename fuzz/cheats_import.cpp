@@ -7,24 +7,14 @@
 #include <string_view>
 
 #include "base/ascii.h"
+#include "fuzz_support.h"
 #include "interop/mgba_cheats.h"
 #include "interop/peer_codes.h"
 #include "model/cheat_list.h"
 #include "model/classify.h"
 #include "textio/imported_rows.h"
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-morvane::CheatList& List() {
-  static auto* list = new morvane::CheatList;
-  return *list;
-}
-
-}  // namespace
+using morvane_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane;
@@ -34,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(import.rows.size() <= static_cast<std::size_t>(kMaxRows));
   Check(import.rows.size() + import.cut == rows.size());
 
-  CheatList& list = List();
+  CheatList& list = morvane_fuzz::ScratchList();
   PlaceImportedRows(list, import.rows);
   Check(list.InvariantViolation().empty());
 

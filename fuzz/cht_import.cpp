@@ -8,23 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "interop/peer_codes.h"
 #include "interop/retroarch_cht.h"
 #include "model/cheat_list.h"
 #include "textio/imported_rows.h"
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-morvane::CheatList& List() {
-  static auto* list = new morvane::CheatList;
-  return *list;
-}
-
-}  // namespace
+using morvane_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane;
@@ -36,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(import.rows.size() <= static_cast<std::size_t>(kMaxRows));
   Check(import.rows.size() + import.cut == rows->size());
 
-  CheatList& list = List();
+  CheatList& list = morvane_fuzz::ScratchList();
   PlaceImportedRows(list, import.rows);
   Check(list.InvariantViolation().empty());
 

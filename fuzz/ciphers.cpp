@@ -7,12 +7,9 @@
 #include <string>
 
 #include "codes/code_ciphers.h"
+#include "fuzz_support.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 bool IsUpperHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
@@ -31,6 +28,8 @@ bool HasForm(const std::string& text, char separator) {
 }
 
 }  // namespace
+
+using morvane_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane;

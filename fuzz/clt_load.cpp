@@ -11,15 +11,10 @@
 #include "clt/clt_loader.h"
 #include "clt/clt_reader.h"
 #include "clt/record_builder.h"
+#include "fuzz_support.h"
 #include "model/comment_cut.h"
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
+using morvane_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane;

@@ -13,15 +13,12 @@
 #include <string_view>
 
 #include "base/text_encoding.h"
+#include "fuzz_support.h"
 #include "model/cheat_list.h"
 #include "textio/import_lines.h"
 #include "textio/text_export.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 // The rows are placed into lists, as the document load does, rather than loaded into a whole
 // document: clearing a document's 32 undo slots costs some 2 ms a run in this instrumented
@@ -56,6 +53,8 @@ bool CodeColumnRecognised(const morvane::CheatList& list) {
 }
 
 }  // namespace
+
+using morvane_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane;

@@ -1,6 +1,7 @@
 // Runs random sequences of the grid's row, state, case, sort, search and replace commands,
-// cell moves, typing, double clicks, row drags, undo and redo over random lists, and aborts as soon as the list's bookkeeping
-// disagrees with its rows, the cursor leaves the grid or the undo history leaves its bounds.
+// cell moves, typing, double clicks, row drags, undo and redo over random lists, and aborts as soon
+// as the list's bookkeeping disagrees with its rows, the cursor leaves the grid or the undo history
+// leaves its bounds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,15 +28,24 @@ using namespace morvane;
 using GridCommand = GridCommandResult (*)(Document&, RowClipboard&, GridState&, Prompter&);
 
 constexpr GridCommand kCommands[] = {
-    CopyRows,         CutRows,
-    PasteRows,        DeleteRows,
-    CopyAllRows,      CutAllRows,
-    DeleteAllRows,    DeleteBlankInputRows,
-    CloseUpBlankRows, CutAndCloseUp,
-    DeleteAndCloseUp, CloseUpAllBlankRows,
-    InsertBlankRows,  MoveRowsUp,
-    MoveRowsDown,     CopyToClipboard,
-    SelectAllRows,    DoubleClickStateCell,
+    CopyRows,
+    CutRows,
+    PasteRows,
+    DeleteRows,
+    CopyAllRows,
+    CutAllRows,
+    DeleteAllRows,
+    DeleteBlankInputRows,
+    CloseUpBlankRows,
+    CutAndCloseUp,
+    DeleteAndCloseUp,
+    CloseUpAllBlankRows,
+    InsertBlankRows,
+    MoveRowsUp,
+    MoveRowsDown,
+    CopyToClipboard,
+    SelectAllRows,
+    DoubleClickStateCell,
     // The commands that need less than the whole set of arguments.
     [](Document& d, RowClipboard&, GridState&, Prompter&) { return EnableRows(d); },
     [](Document& d, RowClipboard&, GridState&, Prompter&) { return DisableRows(d); },

@@ -8,14 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "tools/radix_conversion.h"
 
 namespace morvane {
 namespace {
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+using morvane_fuzz::Check;
 
 bool IsDigitOf(char c, Radix radix) {
   switch (radix) {

@@ -7,14 +7,9 @@
 #include <string_view>
 
 #include "emulator/search_results.h"
+#include "fuzz_support.h"
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
+using morvane_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane;

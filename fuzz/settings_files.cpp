@@ -9,14 +9,9 @@
 #include "app/config_files.h"
 #include "app/recent_files.h"
 #include "app/settings.h"
+#include "fuzz_support.h"
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
+using morvane_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane;

@@ -9,11 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+#include "fuzz_support.h"
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+namespace {
 
 bool IsUpperHex(std::string_view text) {
   for (char c : text) {
@@ -27,6 +25,8 @@ std::uint32_t Hex(std::string_view text) {
 }
 
 }  // namespace
+
+using morvane_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane;

@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "clt/record_builder.h"
+#include "fuzz_support.h"
 #include "model/cheat_list.h"
 #include "textio/imported_rows.h"
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-morvane::CheatList& List() {
-  static auto* list = new morvane::CheatList;
-  return *list;
-}
-
-}  // namespace
+using morvane_fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane;
@@ -35,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (rows.empty()) return 0;
   Check(rows.size() == static_cast<std::size_t>(probe.count));
 
-  CheatList& list = List();
+  CheatList& list = morvane_fuzz::ScratchList();
   PlaceImportedRows(list, rows);
   Check(list.InvariantViolation().empty());
   const ImageBuild build = BuildImage(list, BuildMode::kFile);
