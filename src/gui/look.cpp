@@ -184,11 +184,12 @@ QFont FixedFont(int px) {
 
 QIcon ApplicationIcon() {
   InitIconResources();
-  // Both sizes the desktop asks for most: the title bar scales the small one, a task
-  // switcher the large one.
+  // The small picture only: the window hands every size of its icon to the X server as raw
+  // pixels when it is first shown, and the large one (a quarter of a megabyte to decode and
+  // send) would be a good part of start-up. Task switchers and docks take the large picture
+  // from the installed icon theme through the desktop entry.
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/morvane-48.png"), QSize(48, 48));
-  icon.addFile(QStringLiteral(":/icons/morvane-256.png"), QSize(256, 256));
   return icon;
 }
 

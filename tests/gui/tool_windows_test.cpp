@@ -102,7 +102,7 @@ TEST_F(ToolWindowsTest, EveryWindowShowsTheApplicationIcon) {
   form_.show();
   const QIcon icon = form_.windowIcon();
   ASSERT_FALSE(icon.isNull());
-  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(48, 48), QSize(256, 256)}));
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(48, 48)}));
   const QImage picture = icon.pixmap(48).toImage();
   const std::function<void()> openers[] = {
       [&] { Trigger("mnuAddForm"); },
