@@ -2,13 +2,22 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 
 namespace morvane {
 
 namespace {
 
 // Empties a slot in place; Clear keeps the strings' buffers for the next copy.
-void EmptySlot(CheatList& slot) { slot.Clear(); }
+void EmptySlot(std::unique_ptr<CheatList>& slot) {
+  if (slot) slot->Clear();
+}
+
+// What a slot never written holds.
+const CheatList& EmptyList() {
+  static const CheatList empty;
+  return empty;
+}
 
 }  // namespace
 
@@ -16,8 +25,29 @@ UndoHistory::UndoHistory() {
   for (int i = 0; i < kSlots; ++i) order_[static_cast<std::size_t>(i)] = i;
 }
 
+UndoHistory::UndoHistory(const UndoHistory& other) { *this = other; }
+
+UndoHistory& UndoHistory::operator=(const UndoHistory& other) {
+  if (this == &other) return *this;
+  order_ = other.order_;
+  for (std::size_t i = 0; i < store_.size(); ++i) {
+    store_[i] = other.store_[i] ? std::make_unique<CheatList>(*other.store_[i]) : nullptr;
+  }
+  current_ = other.current_;
+  depth_ = other.depth_;
+  return *this;
+}
+
 const CheatList& UndoHistory::Slot(int n) const {
-  return store_[static_cast<std::size_t>(order_[static_cast<std::size_t>(n - 1)])];
+  const std::unique_ptr<CheatList>& slot =
+      store_[static_cast<std::size_t>(order_[static_cast<std::size_t>(n - 1)])];
+  return slot ? *slot : EmptyList();
+}
+
+CheatList& UndoHistory::Storage(int index) {
+  std::unique_ptr<CheatList>& slot = store_[static_cast<std::size_t>(index)];
+  if (!slot) slot = std::make_unique<CheatList>();
+  return *slot;
 }
 
 void UndoHistory::Record(const CheatList& list) {
@@ -44,7 +74,7 @@ void UndoHistory::Record(const CheatList& list) {
   // Slots 1..depth move one place down (slot depth + 1 is overwritten, and at full depth the
   // oldest state lands in slot 32); the storage freed at the bottom becomes the new slot 1.
   std::rotate(at(1), at(depth_ + 1), at(depth_ + 2));
-  store_[static_cast<std::size_t>(order_[0])] = list;
+  Storage(order_[0]) = list;
 }
 
 bool UndoHistory::StepBack(CheatList& list) {
@@ -70,8 +100,6 @@ void UndoHistory::Reset() {
   depth_ = 1;
 }
 
-void UndoHistory::Seed(const CheatList& list) {
-  store_[static_cast<std::size_t>(order_[0])] = list;
-}
+void UndoHistory::Seed(const CheatList& list) { Storage(order_[0]) = list; }
 
 }  // namespace morvane

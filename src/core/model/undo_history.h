@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "model/cheat_list.h"
 
@@ -16,6 +17,13 @@ class UndoHistory {
   static constexpr int kMaxDepth = 31;
 
   UndoHistory();
+  /// Copies every state (a snapshot of the whole history).
+  UndoHistory(const UndoHistory& other);
+  /// Copies every state (a snapshot of the whole history).
+  UndoHistory& operator=(const UndoHistory& other);
+  UndoHistory(UndoHistory&&) noexcept = default;
+  UndoHistory& operator=(UndoHistory&&) noexcept = default;
+  ~UndoHistory() = default;
 
   /// Records `list` as the newest state if its texts differ from slot `current`.
   /// Allocates nothing when they are equal.
@@ -38,9 +46,14 @@ class UndoHistory {
   const CheatList& Slot(int n) const;
 
  private:
+  // The storage at `index`, made on first use.
+  CheatList& Storage(int index);
+
   // order_[n - 1] is the storage index of slot n; moving slots shuffles indices, not texts.
   std::array<int, kSlots> order_{};
-  std::array<CheatList, kSlots> store_{};
+  // A list is some ten kilobytes and most sessions reach few undo steps, so storage is made
+  // when a state is first written to it: a new window does not touch a third of a megabyte.
+  std::array<std::unique_ptr<CheatList>, kSlots> store_;
   int current_ = 1;
   int depth_ = 1;
 };

@@ -17,9 +17,7 @@ class UndoHistoryTest : public ::testing::Test {
   CheatList& list() { return doc_->list; }
 
   // State n: row 1 holds an entry whose comment is the number n.
-  void MakeState(int n) {
-    list().PlaceEntry(1, CheatRow{" E ", "02000000:ff", std::to_string(n)});
-  }
+  void MakeState(int n) { list().PlaceEntry(1, CheatRow{" E ", "02000000:ff", std::to_string(n)}); }
   std::string Shown() { return list().Row(1).comment; }
 
   std::unique_ptr<Document> doc_ = std::make_unique<Document>();
@@ -138,6 +136,25 @@ TEST_F(UndoHistoryTest, SeededListIsTheOldestStateAndSlotsAreCopies) {
   EXPECT_EQ(doc().history.Slot(1).Row(1).comment, "5");
   ASSERT_TRUE(Undo(doc()));
   EXPECT_EQ(Shown(), "5");
+}
+
+TEST_F(UndoHistoryTest, ACopiedHistoryKeepsItsOwnStates) {
+  for (int n = 1; n <= 3; ++n) {
+    MakeState(n);
+    RecordUndoStep(doc());
+  }
+  Document copy = doc();
+  ASSERT_TRUE(Undo(doc()));
+  MakeState(9);
+  RecordUndoStep(doc());  // drops state 3 from the original only
+
+  EXPECT_EQ(copy.history.depth(), 4);
+  EXPECT_EQ(copy.history.Slot(1).Row(1).comment, "3");
+  ASSERT_TRUE(Undo(copy));
+  EXPECT_EQ(copy.list.Row(1).comment, "2");
+  ASSERT_TRUE(Redo(copy));
+  EXPECT_EQ(copy.list.Row(1).comment, "3");
+  EXPECT_EQ(doc().history.Slot(1).Row(1).comment, "9");
 }
 
 }  // namespace
