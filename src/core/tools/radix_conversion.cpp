@@ -1,6 +1,8 @@
 #include "tools/radix_conversion.h"
 
-#include <gmp.h>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "base/ascii.h"
 
@@ -31,18 +33,92 @@ int BaseOf(Radix radix) {
   return 16;
 }
 
-// An arbitrary-precision integer that frees itself.
-class BigNumber {
- public:
-  BigNumber() { mpz_init(value_); }
-  ~BigNumber() { mpz_clear(value_); }
-  BigNumber(const BigNumber&) = delete;
-  BigNumber& operator=(const BigNumber&) = delete;
-  mpz_ptr get() { return value_; }
+// A non-negative integer of any size: base 2^32 digits, the least significant first, no
+// zero digit at the top (zero is the empty vector). The radix window converts numbers a user
+// types or pastes, a few thousand digits at most, so the schoolbook methods are quick enough.
+using Limbs = std::vector<std::uint32_t>;
 
- private:
-  mpz_t value_;
+// The most digits of `base` whose value always fits in 32 bits, and base to that power.
+struct Chunk {
+  int digits;
+  std::uint32_t scale;
 };
+
+Chunk ChunkOf(int base) {
+  int digits = 0;
+  std::uint64_t scale = 1;
+  while (scale * static_cast<std::uint64_t>(base) <= UINT32_MAX) {
+    scale *= static_cast<std::uint64_t>(base);
+    ++digits;
+  }
+  return {digits, static_cast<std::uint32_t>(scale)};
+}
+
+// number = number * mul + add.
+void MultiplyAdd(Limbs& number, std::uint32_t mul, std::uint32_t add) {
+  std::uint64_t carry = add;
+  for (std::uint32_t& limb : number) {
+    const std::uint64_t value = static_cast<std::uint64_t>(limb) * mul + carry;
+    limb = static_cast<std::uint32_t>(value);
+    carry = value >> 32;
+  }
+  if (carry != 0) number.push_back(static_cast<std::uint32_t>(carry));
+}
+
+// number = number / divisor; returns the remainder.
+std::uint32_t DivideSmall(Limbs& number, std::uint32_t divisor) {
+  std::uint64_t remainder = 0;
+  for (auto limb = number.rbegin(); limb != number.rend(); ++limb) {
+    const std::uint64_t value = (remainder << 32) | *limb;
+    *limb = static_cast<std::uint32_t>(value / divisor);
+    remainder = value % divisor;
+  }
+  while (!number.empty() && number.back() == 0) number.pop_back();
+  return static_cast<std::uint32_t>(remainder);
+}
+
+std::uint32_t DigitValue(char c) {
+  if (c >= '0' && c <= '9') return static_cast<std::uint32_t>(c - '0');
+  return static_cast<std::uint32_t>(ToUpperAscii(c) - 'A' + 10);
+}
+
+Limbs Parse(std::string_view digits, int base) {
+  const Chunk chunk = ChunkOf(base);
+  Limbs number;
+  // The first chunk takes the odd digits so that every later one is whole.
+  std::size_t at = 0;
+  std::size_t take = digits.size() % static_cast<std::size_t>(chunk.digits);
+  if (take == 0) take = static_cast<std::size_t>(chunk.digits);
+  while (at < digits.size()) {
+    std::uint32_t value = 0;
+    std::uint32_t scale = 1;
+    for (std::size_t i = 0; i < take; ++i) {
+      value = value * static_cast<std::uint32_t>(base) + DigitValue(digits[at + i]);
+      scale *= static_cast<std::uint32_t>(base);
+    }
+    MultiplyAdd(number, scale, value);
+    while (!number.empty() && number.back() == 0) number.pop_back();
+    at += take;
+    take = static_cast<std::size_t>(chunk.digits);
+  }
+  return number;
+}
+
+std::string Format(Limbs number, int base) {
+  if (number.empty()) return "0";
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const Chunk chunk = ChunkOf(base);
+  std::string reversed;
+  while (!number.empty()) {
+    std::uint32_t part = DivideSmall(number, chunk.scale);
+    // Every chunk but the most significant one keeps its leading zeros.
+    for (int i = 0; i < chunk.digits && (part != 0 || !number.empty()); ++i) {
+      reversed.push_back(kDigits[part % static_cast<std::uint32_t>(base)]);
+      part /= static_cast<std::uint32_t>(base);
+    }
+  }
+  return {reversed.rbegin(), reversed.rend()};
+}
 
 }  // namespace
 
@@ -57,15 +133,11 @@ std::string FilterRadixDigits(std::string_view text, Radix radix) {
 }
 
 std::string ConvertRadix(std::string_view digits, Radix from, Radix to) {
-  BigNumber number;
-  // The digits were checked by the caller; GMP reads a NUL-terminated text.
-  if (mpz_set_str(number.get(), std::string(digits).c_str(), BaseOf(from)) != 0) return {};
-  // A negative base asks GMP for upper-case letters.
-  const int base = BaseOf(to);
-  std::string text(mpz_sizeinbase(number.get(), base) + 2, '\0');
-  mpz_get_str(text.data(), to == Radix::kHexadecimal ? -base : base, number.get());
-  text.resize(text.find('\0'));
-  return text;
+  for (char c : digits) {
+    if (!IsDigitOf(c, from)) return {};
+  }
+  if (digits.empty()) return {};
+  return Format(Parse(digits, BaseOf(from)), BaseOf(to));
 }
 
 std::optional<RadixFields> RadixFieldsFrom(std::string_view text, Radix source) {
