@@ -19,22 +19,25 @@ constexpr QKeySequence::StandardKey kBoxKeys[] = {
     QKeySequence::DeleteStartOfWord,
 };
 
-bool IsBoxKey(QKeyCombination keys) {
-  const QKeySequence pressed(keys);
+// The first binding of each box key on this platform. Only bindings shared by every platform
+// count: X11's Ctrl+D for Delete is not one.
+QList<QKeySequence> BoxKeys() {
+  QList<QKeySequence> keys;
   for (QKeySequence::StandardKey standard : kBoxKeys) {
-    // Only bindings shared by every platform count: X11's Ctrl+D for Delete is not one.
     const QList<QKeySequence> bindings = QKeySequence::keyBindings(standard);
-    if (!bindings.isEmpty() && bindings.front() == pressed) return true;
+    if (!bindings.isEmpty()) keys.append(bindings.front());
   }
-  return false;
+  return keys;
 }
 
 }  // namespace
 
 MenuKeysFirst::MenuKeysFirst(const QList<QKeySequence>& shortcuts, QObject* parent)
     : QObject(parent) {
+  // The platform's bindings are looked up once, not once for every menu key.
+  const QList<QKeySequence> box_keys = BoxKeys();
   for (const QKeySequence& sequence : shortcuts) {
-    if (sequence.count() != 1 || IsBoxKey(sequence[0])) continue;
+    if (sequence.count() != 1 || box_keys.contains(QKeySequence(sequence[0]))) continue;
     keys_.append(sequence[0]);
   }
 }
