@@ -84,6 +84,8 @@ keys() { rest; xdotool windowfocus "$main"; xdotool key --delay 120 "$@"; sleep 
 mkdir -p "$out"
 rest
 shoot_window main-window '^Morvane'
+# The README shows the same window.
+cp "$out/main-window.png" docs/screenshot.png
 for menu in f:menu-file e:menu-edit c:menu-settings t:menu-tools h:menu-help; do
   keys "alt+${menu%%:*}"
   shoot_screen "${menu#*:}"

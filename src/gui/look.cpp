@@ -1,17 +1,11 @@
 #include "gui/look.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QStringList>
-#include <QStyle>
+#include <string>
 
-// The icons are compiled into this static library, whose resource registration the linker
-// would drop unless something calls it; Q_INIT_RESOURCE must be called outside any namespace.
-static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+#include "gui/icon_pixels.h"
 
 namespace morvane::gui {
 namespace {
@@ -34,128 +28,37 @@ QFont FirstInstalled(const QStringList& families, QFontDatabase::SystemFont fall
   return font;
 }
 
-struct GlyphLook {
-  const char* theme_name;
-  QStyle::StandardPixmap standard;  // SP_CustomBase: drawn by DrawGlyph
-};
-
-GlyphLook LookOf(ToolGlyph glyph) {
+// The file stem of a toolbar picture under data/icons/toolbar.
+const char* PictureName(ToolGlyph glyph) {
   switch (glyph) {
     case ToolGlyph::kNew:
-      return {"document-new", QStyle::SP_FileIcon};
+      return "new";
     case ToolGlyph::kOpen:
-      return {"document-open", QStyle::SP_DialogOpenButton};
+      return "open";
     case ToolGlyph::kReopen:
-      return {"document-revert", QStyle::SP_BrowserReload};
+      return "reopen";
     case ToolGlyph::kSave:
-      return {"document-save", QStyle::SP_DialogSaveButton};
+      return "save";
     case ToolGlyph::kReadVba:
+      return "read-vba";
     case ToolGlyph::kWriteVba:
-      return {"", QStyle::SP_CustomBase};
+      return "write-vba";
     case ToolGlyph::kUndo:
-      return {"edit-undo", QStyle::SP_ArrowBack};
+      return "undo";
     case ToolGlyph::kRedo:
-      return {"edit-redo", QStyle::SP_ArrowForward};
+      return "redo";
     case ToolGlyph::kMoveUp:
+      return "move-up";
     case ToolGlyph::kMoveDown:
-      // Themes draw these arrows pale, like disabled buttons; a drawn row arrow reads better.
-      return {"", QStyle::SP_CustomBase};
+      return "move-down";
     case ToolGlyph::kSearch:
+      return "search";
     case ToolGlyph::kReplace:
-      return {"", QStyle::SP_CustomBase};
+      return "replace";
     case ToolGlyph::kHelp:
-      return {"help-browser", QStyle::SP_DialogHelpButton};
+      return "help";
   }
-  return {"", QStyle::SP_CustomBase};
-}
-
-// The pictures no theme names well: the emulator link, moving rows and the search boxes.
-QIcon DrawGlyph(ToolGlyph glyph) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor ink(0x30, 0x30, 0x30);
-  if (glyph == ToolGlyph::kMoveUp || glyph == ToolGlyph::kMoveDown) {
-    // A row bar with a solid arrow leaving it upwards or downwards.
-    const bool up = glyph == ToolGlyph::kMoveUp;
-    p.setPen(QPen(ink, 1));
-    p.setBrush(QColor(0xf0, 0xf0, 0xf0));
-    p.drawRect(QRectF(1.5, up ? 11.5 : 1.5, 13, 3));
-    QPainterPath arrow;
-    if (up) {
-      arrow.moveTo(8, 1);
-      arrow.lineTo(14, 7);
-      arrow.lineTo(10, 7);
-      arrow.lineTo(10, 10);
-      arrow.lineTo(6, 10);
-      arrow.lineTo(6, 7);
-      arrow.lineTo(2, 7);
-    } else {
-      arrow.moveTo(8, 15);
-      arrow.lineTo(14, 9);
-      arrow.lineTo(10, 9);
-      arrow.lineTo(10, 6);
-      arrow.lineTo(6, 6);
-      arrow.lineTo(6, 9);
-      arrow.lineTo(2, 9);
-    }
-    arrow.closeSubpath();
-    p.setBrush(QColor(0x2a, 0x7a, 0x2a));
-    p.drawPath(arrow);
-  } else if (glyph == ToolGlyph::kReadVba || glyph == ToolGlyph::kWriteVba) {
-    // A handheld with an arrow out of it (read) or into it (write).
-    p.setPen(QPen(ink, 1));
-    p.setBrush(QColor(0x8a, 0x7c, 0xc8));
-    p.drawRoundedRect(QRectF(0.5, 3.5, 10, 12), 2, 2);
-    p.setBrush(QColor(0xd8, 0xf0, 0xd0));
-    p.drawRect(QRectF(2.5, 5.5, 6, 4));
-    const QColor arrow =
-        glyph == ToolGlyph::kReadVba ? QColor(0x1d, 0x6f, 0xd0) : QColor(0xd0, 0x4a, 0x1d);
-    p.setPen(QPen(arrow, 2));
-    if (glyph == ToolGlyph::kReadVba) {
-      p.drawLine(QPointF(9, 4), QPointF(15, 4));
-      p.drawLine(QPointF(12, 1), QPointF(15, 4));
-      p.drawLine(QPointF(12, 7), QPointF(15, 4));
-    } else {
-      p.drawLine(QPointF(15, 4), QPointF(9, 4));
-      p.drawLine(QPointF(12, 1), QPointF(9, 4));
-      p.drawLine(QPointF(12, 7), QPointF(9, 4));
-    }
-  } else {
-    // A magnifier; the replace picture adds a pencil stroke.
-    p.setPen(QPen(ink, 1.6));
-    p.setBrush(QColor(0xe0, 0xf0, 0xff));
-    p.drawEllipse(QRectF(1.5, 1.5, 8, 8));
-    p.setPen(QPen(ink, 2.4));
-    p.drawLine(QPointF(8.5, 8.5), QPointF(14, 14));
-    if (glyph == ToolGlyph::kReplace) {
-      p.setPen(QPen(QColor(0xd0, 0x4a, 0x1d), 2));
-      p.drawLine(QPointF(10, 2), QPointF(15, 2));
-      p.drawLine(QPointF(12.5, 2), QPointF(12.5, 7));
-    }
-  }
-  p.end();
-  return QIcon(pixmap);
-}
-
-// Adwaita keeps the classic toolbar pictures as PNG files of fixed sizes under "legacy". For
-// the toolbar's 16 pixels the theme lookup takes the file of the nearest size; taking that
-// file straight gives the same picture without parsing the theme's long index (a large part
-// of start-up).
-QIcon AdwaitaLegacyIcon(const QString& name) {
-  for (const QString& base : QIcon::themeSearchPaths()) {
-    for (int size : {16, 22, 24, 32, 48}) {  // nearest to 16 first
-      const QString file =
-          QStringLiteral("%1/Adwaita/%2x%2/legacy/%3.png").arg(base).arg(size).arg(name);
-      if (QFileInfo::exists(file)) {
-        QIcon icon;
-        icon.addFile(file, QSize(size, size));
-        return icon;
-      }
-    }
-  }
-  return {};
+  return "help";
 }
 
 // Whether the icon theme is installed in one of the search paths (its index file is there).
@@ -183,27 +86,20 @@ QFont FixedFont(int px) {
 }
 
 QIcon ApplicationIcon() {
-  InitIconResources();
   // The small picture only: the window hands every size of its icon to the X server as raw
-  // pixels when it is first shown, and the large one (a quarter of a megabyte to decode and
-  // send) would be a good part of start-up. Task switchers and docks take the large picture
-  // from the installed icon theme through the desktop entry.
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/morvane-48.png"), QSize(48, 48));
-  return icon;
+  // pixels when it is first shown, and a large one would be a good part of start-up. Task
+  // switchers and docks take the large picture from the installed icon theme through the
+  // desktop entry.
+  return QIcon(BuiltInPixmap("morvane-48"));
 }
 
 QIcon ToolIcon(ToolGlyph glyph) {
-  const GlyphLook look = LookOf(glyph);
-  if (look.standard == QStyle::SP_CustomBase) return DrawGlyph(glyph);
-  const QString name = QString::fromLatin1(look.theme_name);
-  if (QIcon::themeName() == QLatin1String("Adwaita")) {
-    const QIcon legacy = AdwaitaLegacyIcon(name);
-    if (!legacy.isNull()) return legacy;
-  }
-  const QIcon themed = QIcon::fromTheme(name);
-  if (!themed.isNull()) return themed;
-  return QApplication::style()->standardIcon(look.standard);
+  // The pictures are compiled in as pixels: the toolbar looks the same on every desktop, and
+  // start-up reads and decompresses no image file for it.
+  const std::string name = PictureName(glyph);
+  QIcon icon;
+  for (const char* size : {"-16", "-32"}) icon.addPixmap(BuiltInPixmap(name + size));
+  return icon;
 }
 
 void ChooseIconTheme() {

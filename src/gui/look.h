@@ -26,8 +26,7 @@ enum class ToolGlyph {
   kReplace,
   kHelp
 };
-/// The desktop theme's icon for a toolbar button, or a drawn one when the theme has none,
-/// so that no button is blank.
+/// The program's own picture for a toolbar button, at 16 and 32 pixels.
 QIcon ToolIcon(ToolGlyph glyph);
 
 /// The program's own icon, for the title bars of its windows.

@@ -211,7 +211,9 @@ TEST_F(MainFormTest, MenusToolbarAndPopupCarryTheirCaptionsAndShortcuts) {
     auto* action = Find<QAction>(*form, e.name);
     if (action == nullptr) continue;
     EXPECT_EQ(action->toolTip(), QString::fromUtf8(e.caption)) << e.name;
-    EXPECT_FALSE(action->icon().isNull()) << e.name;
+    // Each button carries its picture at the toolbar's size and at twice it.
+    EXPECT_EQ(action->icon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}))
+        << e.name;
   }
   EXPECT_NE(Find<QAction>(*form, "ToolOpenFileButton")->menu(), nullptr);
   EXPECT_EQ(Find<QLineEdit>(*form, "SearchEdit")->toolTip(), QStringLiteral("検索文字列"));
