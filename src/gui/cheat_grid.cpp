@@ -65,13 +65,12 @@ bool CheatGridDelegate::eventFilter(QObject* object, QEvent* event) {
 void CheatGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   QStyledItemDelegate::paint(painter, option, index);
-  if (!vertical_lines_ && !horizontal_lines_) return;
-  painter->save();
-  painter->setPen(QColor(0xC0, 0xC0, 0xC0));
+  // Each line is the cell's last pixel column or row, filled: the same pixels a one-pixel pen
+  // would draw, without the pen's setup and stroking for every cell.
+  const QColor line(0xC0, 0xC0, 0xC0);
   const QRect r = option.rect;
-  if (vertical_lines_) painter->drawLine(r.topRight(), r.bottomRight());
-  if (horizontal_lines_) painter->drawLine(r.bottomLeft(), r.bottomRight());
-  painter->restore();
+  if (vertical_lines_) painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
+  if (horizontal_lines_) painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
 }
 
 CheatGrid::CheatGrid(QWidget* parent) : QTableView(parent), delegate_(new CheatGridDelegate(this)) {
