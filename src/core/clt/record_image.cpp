@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/little_endian.h"
+
 namespace morvane {
 
 namespace {
@@ -19,20 +21,8 @@ constexpr std::size_t kCodeAt = 28;
 constexpr std::size_t kCommentAt = 48;
 constexpr std::size_t kExtraFieldSize = 4;
 
-std::uint32_t GetU32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-void PutU32(std::uint8_t* p, std::uint32_t v) {
-  p[0] = static_cast<std::uint8_t>(v);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-  p[2] = static_cast<std::uint8_t>(v >> 16);
-  p[3] = static_cast<std::uint8_t>(v >> 24);
-}
-
-std::int32_t GetI32(const std::uint8_t* p) { return static_cast<std::int32_t>(GetU32(p)); }
-void PutI32(std::uint8_t* p, std::int32_t v) { PutU32(p, static_cast<std::uint32_t>(v)); }
+std::int32_t GetI32(const std::uint8_t* p) { return static_cast<std::int32_t>(LoadLe32(p)); }
+void PutI32(std::uint8_t* p, std::int32_t v) { StoreLe32(p, static_cast<std::uint32_t>(v)); }
 
 std::string GetText(const std::uint8_t* p, std::size_t size) {
   const auto* end = std::find(p, p + size, std::uint8_t{0});
@@ -67,9 +57,9 @@ CltRecord RecordImage::Record(int n) const {
   r.type = GetI32(p + kTypeAt);
   r.status = GetI32(p + kStatusAt);
   r.enabled = p[kEnabledAt];
-  r.address = GetU32(p + kAddressAt);
-  r.value = GetU32(p + kValueAt);
-  r.old_value = GetU32(p + kOldValueAt);
+  r.address = LoadLe32(p + kAddressAt);
+  r.value = LoadLe32(p + kValueAt);
+  r.old_value = LoadLe32(p + kOldValueAt);
   r.code = GetText(p + kCodeAt, kCltCodeFieldSize);
   r.comment = GetText(p + kCommentAt, kCltCommentFieldSize);
   return r;
@@ -82,9 +72,9 @@ void RecordImage::SetRecord(int n, const CltRecord& r) {
   PutI32(p + kTypeAt, r.type);
   PutI32(p + kStatusAt, r.status);
   p[kEnabledAt] = r.enabled;
-  PutU32(p + kAddressAt, r.address);
-  PutU32(p + kValueAt, r.value);
-  PutU32(p + kOldValueAt, r.old_value);
+  StoreLe32(p + kAddressAt, r.address);
+  StoreLe32(p + kValueAt, r.value);
+  StoreLe32(p + kOldValueAt, r.old_value);
   PutText(p + kCodeAt, kCltCodeFieldSize, r.code);
   PutText(p + kCommentAt, kCltCommentFieldSize, r.comment);
 }

@@ -1,6 +1,7 @@
 #include "emulator/search_results.h"
 
 #include "base/lines.h"
+#include "base/little_endian.h"
 
 namespace morvane {
 
@@ -52,10 +53,7 @@ std::string TextAt(Record record, std::size_t offset, std::size_t size) {
 
 }  // namespace
 
-std::uint32_t SearchRecordAddress(Record record) {
-  return static_cast<std::uint32_t>(record[0]) | static_cast<std::uint32_t>(record[1]) << 8 |
-         static_cast<std::uint32_t>(record[2]) << 16 | static_cast<std::uint32_t>(record[3]) << 24;
-}
+std::uint32_t SearchRecordAddress(Record record) { return LoadLe32(record.data()); }
 
 bool IsWellFormedRecord(Record record) {
   static constexpr char kDigits[] = "0123456789abcdef";

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/little_endian.h"
 #include "base/text_encoding.h"
 #include "clt/clt_loader.h"
 
@@ -17,15 +18,11 @@ constexpr std::size_t kCodeAt = 32;
 constexpr std::size_t kCommentAt = 52;
 
 std::int32_t GetI32(std::string_view bytes, std::size_t at) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-  }
-  return static_cast<std::int32_t>(v);
+  return static_cast<std::int32_t>(LoadLe32(bytes.data() + at));
 }
 
 void PutU32(std::string& bytes, std::size_t at, std::uint32_t v) {
-  for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  StoreLe32(bytes.data() + at, v);
 }
 
 std::string_view FieldText(std::string_view field) { return field.substr(0, field.find('\0')); }
