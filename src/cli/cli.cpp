@@ -8,20 +8,24 @@ namespace morvane::cli {
 
 namespace {
 
-// The top level takes only flags, so its first argument that is not one names the
-// subcommand. Empty when there is none or when it names a known subcommand.
-std::string UnknownSubcommand(const CLI::App& app, int argc, const char* const* argv) {
+// What is wrong before the subcommand, if anything: an option the top level does not have,
+// or a first word that names no subcommand. The parser alone would only say that a
+// subcommand is required, or blame the word on a subcommand named after it.
+std::string UnknownBeforeSubcommand(const CLI::App& app, int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (argument == "--data-dir") {
-      ++i;  // its folder is no subcommand
+    if (!argument.empty() && argument[0] == '-') {
+      const std::string name = argument.substr(0, argument.find('='));
+      const CLI::Option* option = app.get_option_no_throw(name);
+      if (option == nullptr) return "unknown option \"" + name + "\"";
+      // An option's value follows it unless given after '='.
+      if (option->get_expected_min() > 0 && name.size() == argument.size()) ++i;
       continue;
     }
-    if (argument.empty() || argument[0] == '-') continue;
     for (const CLI::App* sub : app.get_subcommands({})) {
       if (sub->check_name(argument)) return {};
     }
-    return argument;
+    return "unknown subcommand \"" + argument + "\"";
   }
   return {};
 }
@@ -68,11 +72,9 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   } catch (const CLI::ParseError& e) {
     const CLI::App* failed = &app;
     for (const CLI::App* sub : app.get_subcommands()) failed = sub;
-    // Said first: the parser alone would say that a subcommand is required, or blame the
-    // word on a subcommand named after it.
-    if (const std::string unknown = UnknownSubcommand(app, argc, argv); !unknown.empty()) {
-      context.err << "usage: morvane-cli ... (see --help): unknown subcommand \"" << unknown
-                  << "\"; the subcommands are " << SubcommandNames(app) << '\n';
+    if (const std::string unknown = UnknownBeforeSubcommand(app, argc, argv); !unknown.empty()) {
+      context.err << "usage: morvane-cli ... (see --help): " << unknown << "; the subcommands are "
+                  << SubcommandNames(app) << '\n';
       return 2;
     }
     context.err << "usage: "

@@ -30,16 +30,36 @@ TEST(ClassifyCliTest, BadUsageExitsTwoWithAUsageLine) {
   }
 }
 
-TEST(ClassifyCliTest, AnUnknownSubcommandIsNamed) {
-  for (const auto& arguments :
-       {std::vector<std::string>{"bogus"}, std::vector<std::string>{"bogus", "classify", "1"}}) {
-    CliRun run = RunWith(arguments);
+TEST(ClassifyCliTest, AnUnknownWordOrOptionBeforeTheSubcommandIsNamed) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string named;
+  } cases[] = {
+      {{"bogus"}, "unknown subcommand \"bogus\""},
+      {{"bogus", "classify", "1"}, "unknown subcommand \"bogus\""},
+      {{"--data-dir", "classify", "bogus"}, "unknown subcommand \"bogus\""},
+      {{"--data-dir=/tmp", "bogus"}, "unknown subcommand \"bogus\""},
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--bogus=1", "classify", "1"}, "unknown option \"--bogus\""},
+      {{"-x", "classify", "1"}, "unknown option \"-x\""},
+  };
+  for (const auto& c : cases) {
+    CliRun run = RunWith(c.arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "usage: morvane-cli ... (see --help): unknown subcommand \"bogus\"; the subcommands "
-              "are classify, dump, convert, vba-to-gs, gs-to-vba, vba-to-ar3, ar3-to-vba, enter, "
-              "edit, steps, radix, emu\n");
+    EXPECT_EQ(run.err, "usage: morvane-cli ... (see --help): " + c.named +
+                           "; the subcommands are classify, dump, convert, vba-to-gs, gs-to-vba, "
+                           "vba-to-ar3, ar3-to-vba, enter, edit, steps, radix, emu\n")
+        << c.arguments[0];
+  }
+}
+
+TEST(ClassifyCliTest, TopLevelOptionsBeforeTheSubcommandAreTaken) {
+  for (const auto& arguments : {std::vector<std::string>{"--data-dir", "/tmp", "classify", "1"},
+                                std::vector<std::string>{"--data-dir=/tmp", "classify", "1"}}) {
+    CliRun run = RunWith(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "[-----]\n");
   }
 }
 
