@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +17,34 @@
 
 using morvane_fuzz::Check;
 
+namespace {
+
+// The fuzzer's inputs stay far below a list file's 8,012 bytes, so a shorter input (which
+// the reader refuses whole) is also laid at the start of a zero-filled file of either
+// layout's length, its first byte picking which; the rest of that file is empty records.
+std::string WholeFileFrom(std::string_view input) {
+  using namespace morvane;
+  const bool old_layout = !input.empty() && (static_cast<unsigned char>(input[0]) & 1) != 0;
+  if (!input.empty()) input.remove_prefix(1);
+  std::string file(old_layout ? kCltFileSize18b : kCltFileSize, '\0');
+  file.replace(0, input.size(), input);
+  return file;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane;
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::string whole;
+  std::string_view bytes = input;
+  if (input.size() < kCltFileSize) {
+    Check(DecodeCheatFile(input).error == CltError::kFileTooShort);
+    whole = WholeFileFrom(input);
+    bytes = whole;
+  }
   const CltReadResult file = DecodeCheatFile(bytes);
-  if (file.error) return 0;
+  Check(!file.error);
   for (CltLayout layout : {CltLayout::kCurrent, CltLayout::k18b}) {
     Check(DecodeCheatFile(EncodeImage(file.image, layout)).image == file.image);
   }
