@@ -63,9 +63,6 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   } catch (const CLI::CallForHelp&) {
     context.out << app.help();
     return 0;
-  } catch (const CLI::CallForAllHelp&) {
-    context.out << app.help("", CLI::AppFormatMode::All);
-    return 0;
   } catch (const CLI::CallForVersion& e) {
     context.out << e.what() << '\n';
     return 0;
