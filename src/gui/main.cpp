@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "app/program_folder.h"
-#include "gui/look.h"
-#include "gui/main_form.h"
+#include "gui/adapters/fonts.h"
+#include "gui/adapters/pictures.h"
+#include "gui/main_window/main_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

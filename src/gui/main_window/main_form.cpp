@@ -1,0 +1,221 @@
+// The main window's construction, start-up, layout, view refreshing and close.
+#include "gui/main_window/main_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QScreen>
+
+#include "app/file_commands.h"
+#include "app/program_files.h"
+#include "app/recent_files.h"
+#include "editing/current_cell.h"
+#include "emulator/linux_process_system.h"
+#include "gui/grid/cheat_grid.h"
+#include "gui/grid/cheat_grid_model.h"
+#include "gui/adapters/cp932_text.h"
+#include "gui/main_window/grid_height_control_panel.h"
+#include "gui/adapters/fonts.h"
+#include "gui/adapters/pictures.h"
+#include "gui/adapters/qt_prompter.h"
+#include "model/document.h"
+
+namespace morvane::gui {
+namespace {
+
+constexpr int kClientWidth = 545;
+constexpr int kDefaultGridHeight = 210;
+constexpr int kSplitterHeight = 4;
+constexpr int kGroundHeight = 133;
+// The splitter never makes the grid lower than this.
+constexpr int kMinGridHeight = 73;
+
+}  // namespace
+
+TMainForm::TMainForm(StartOptions options, Prompter* prompter, QWidget* parent)
+    : QMainWindow(parent), options_(std::move(options)) {
+  if (prompter == nullptr) {
+    own_prompter_ = std::make_unique<QtPrompter>(this);
+    prompter = own_prompter_.get();
+  }
+  // The grid is repainted from the document before each box: the model hears of the
+  // changes a command has made so far.
+  refreshing_prompter_ = std::make_unique<ViewRefreshingPrompter>(*prompter, [this] {
+    if (model_ != nullptr) model_->RefreshAll();
+  });
+  prompter_ = refreshing_prompter_.get();
+  process_system_ = options_.process_system;
+  if (process_system_ == nullptr) {
+    own_process_system_ = std::make_unique<LinuxProcessSystem>();
+    process_system_ = own_process_system_.get();
+  }
+  // Fixed single border: title, system menu, minimise and close; no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(ProportionalFont(12));
+  // The tool windows are children of this one and show the same icon.
+  setWindowIcon(ApplicationIcon());
+  BuildMenus();
+  BuildToolBar();
+  BuildCentral();
+  GiveMenuKeysToMenus();
+  // The window's size follows the client area exactly and cannot be dragged.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate() {
+  session_.program_folder = options_.program_folder;
+  // The defaults are shown first; the stored settings are then chosen item by item.
+  SyncCheckItems();
+  ApplyRowHeight();
+  grid_->SetGridLines(session_.settings.vertical_lines, session_.settings.horizontal_lines);
+  ApplyEntryModeButtons();
+  const StartupFiles files = ReadProgramFiles(session_);
+  for (CheckItem item : files.selections) CheckItemClick(item);
+  RefreshRecentMenus();
+
+  ClearDocument(session_.doc);
+  session_.doc.file_name.clear();
+  model_->RefreshAll();
+  grid_->MoveTo(1, 1, 1, 1);
+
+  grid_height_ =
+      std::max(kDefaultGridHeight + session_.settings.grid_height_offset, kMinGridHeight);
+  RelayoutWindow();
+  adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+  // AppOnActivate runs when the application becomes active after another one was.
+  application_active_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            const bool was_active = application_active_;
+            application_active_ = state == Qt::ApplicationActive;
+            if (application_active_ && !was_active) AppOnActivate();
+          });
+  setAcceptDrops(true);
+
+  for (CheckItem item : files.late_selections) CheckItemClick(item);
+  if (options_.open_file) {
+    OpenFileByName(session_, *prompter_, *options_.open_file);
+  } else if (!options_.arguments.empty()) {
+    OpenCommandLineFile(session_, *prompter_, options_.arguments.front());
+  }
+  ShowDocument();
+  // Keys typed right after start-up go to the list, not to the toolbar's search box.
+  grid_->setFocus();
+}
+
+void TMainForm::RelayoutWindow() {
+  const bool bottom = session_.settings.bottom_area;
+  grid_->setGeometry(0, 0, kClientWidth, grid_height_);
+  splitter_->setGeometry(0, grid_height_, kClientWidth, kSplitterHeight);
+  ground_->setGeometry(0, grid_height_ + kSplitterHeight, kClientWidth, kGroundHeight);
+  ground_->setVisible(bottom);
+  central_->setFixedSize(kClientWidth,
+                         grid_height_ + kSplitterHeight + (bottom ? kGroundHeight : 0));
+}
+
+bool TMainForm::GridHeightControlPanelDrag(int dy) {
+  const int height = grid_height_ + dy;
+  if (height < kMinGridHeight) return false;
+  grid_height_ = height;
+  RelayoutWindow();
+  return true;
+}
+
+void TMainForm::GridHeightControlPanelRelease() {
+  session_.settings.grid_height_offset = grid_height_ - kDefaultGridHeight;
+}
+
+void TMainForm::mnuHeightDefaultClick() {
+  grid_height_ = kDefaultGridHeight;
+  session_.settings.grid_height_offset = 0;
+  RelayoutWindow();
+}
+
+void TMainForm::SyncCursorFromView() {
+  GridCursor& cursor = session_.doc.cursor;
+  cursor.row = grid_->CurrentRow();
+  cursor.column = grid_->CurrentColumn();
+  const auto [top, bottom] = grid_->SelectedRows();
+  cursor.top = top;
+  cursor.bottom = bottom;
+}
+
+void TMainForm::ShowDocument(StatusLabelSet labels) {
+  model_->RefreshAll();
+  // A command may have moved the current cell (a load puts it on row 1).
+  const GridCursor cursor = session_.doc.cursor;
+  const auto [top, bottom] = grid_->SelectedRows();
+  if (cursor.row != grid_->CurrentRow() || cursor.column != grid_->CurrentColumn() ||
+      cursor.top != top || cursor.bottom != bottom) {
+    // The command made its own recordings; following it with the view records nothing.
+    syncing_view_ = true;
+    grid_->MoveTo(cursor.row, cursor.column, cursor.top, cursor.bottom);
+    syncing_view_ = false;
+  }
+  grid_->RefreshEditor();
+  RefreshStatusLabels(labels);
+  RefreshCaption();
+  RefreshRecentMenus();
+}
+
+void TMainForm::RefreshStatusLabels(StatusLabelSet labels) {
+  SyncCursorFromView();
+  const StatusTexts status = RefreshStatus(session_.doc);
+  if (labels.code_type) selected_type_label_->setText(FromCp932(status.selected_code_type));
+  if (labels.row) selected_row_label_->setText(FromCp932(status.selected_row));
+  if (labels.code_count) total_codes_label_->setText(FromCp932(status.total_codes));
+  if (labels.line_count) total_rows_label_->setText(FromCp932(status.total_rows));
+}
+
+void TMainForm::RefreshCaption() { setWindowTitle(FromUtf8(session_.doc.Caption())); }
+
+void TMainForm::RefreshRecentMenus() {
+  for (int n = 1; n <= RecentFiles::kEntries; ++n) {
+    const QString caption = FromUtf8(RecentFileCaption(session_.recent, n));
+    const bool enabled = RecentFileEnabled(session_.recent, n);
+    for (QAction* item : {recent_menu_items_[static_cast<std::size_t>(n - 1)],
+                          recent_popup_items_[static_cast<std::size_t>(n - 1)]}) {
+      item->setText(caption);
+      item->setEnabled(enabled);
+    }
+  }
+}
+
+void TMainForm::CheatGridSelectCell(int row, int column) {
+  if (syncing_view_) return;
+  // Whatever was typed since the last step becomes a step of its own before the cell moves;
+  // the document's cursor is the view's until then.
+  SyncCursorFromView();
+  MoveCurrentCell(session_.doc, row, column);
+}
+
+void TMainForm::ShowGridPopup(const QPoint& global_pos) { grid_popup_->popup(global_pos); }
+
+void TMainForm::mnuExitClick() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  SyncCursorFromView();
+  const bool may_close = ConfirmClose(session_, *prompter_);
+  ShowDocument();
+  if (!may_close) {
+    event->ignore();
+    return;
+  }
+  // Only files that still exist are rewritten; a failure cannot stop the close.
+  WriteProgramFiles(session_);
+  event->accept();
+}
+
+}  // namespace morvane::gui

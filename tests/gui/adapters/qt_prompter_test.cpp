@@ -1,0 +1,61 @@
+#include "gui/adapters/qt_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+namespace morvane::gui {
+namespace {
+
+TEST(QtFileFilterTest, WindowsFilterPairsBecomeQtNameFilters) {
+  // "*.*" must match names without a dot too, and upper-case extensions are listed as well
+  // because the file dialog matches case-sensitively here.
+  EXPECT_EQ(QtFileFilter("VBA用チートリスト (*.clt)|*.clt|すべてのファイル (*.*)|*.*"),
+            QStringLiteral("VBA用チートリスト (*.clt *.CLT);;すべてのファイル (*)"));
+  EXPECT_EQ(QtFileFilter("テキスト|*.txt;*.csv"),
+            QStringLiteral("テキスト (*.txt *.TXT *.csv *.CSV)"));
+  EXPECT_EQ(QtFileFilter(""), QString());
+}
+
+// The question of choices: one button per choice, the proposed one the default, and the
+// button clicked gives its index; Cancel gives none.
+TEST(QtPrompterTest, ChooseShowsAButtonPerChoiceWithTheProposedOneAsDefault) {
+  QtPrompter prompter(nullptr);
+  const std::vector<std::string> choices = {"GameShark", "Action Replay v3", "raw"};
+  for (const int click : {1, -1}) {
+    QString default_text;
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      for (QAbstractButton* button : box->buttons()) texts << button->text();
+      default_text = box->defaultButton()->text();
+      if (click < 0) {
+        box->button(QMessageBox::Cancel)->click();
+        return;
+      }
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == QString::fromStdString(choices[static_cast<std::size_t>(click)])) {
+          button->click();
+        }
+      }
+    });
+    const std::optional<std::size_t> chosen = prompter.Choose("16桁", choices, 2);
+    EXPECT_EQ(default_text, QStringLiteral("raw"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Action Replay v3")));
+    EXPECT_EQ(texts.size(), 4);
+    if (click < 0) {
+      EXPECT_EQ(chosen, std::nullopt);
+    } else {
+      EXPECT_EQ(chosen, std::size_t{1});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvane::gui
