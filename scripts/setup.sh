@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-translations-l10n adwaita-icon-theme fonts-ipafont-gothic
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format ccache
   # The manual page, the Debian package and the checks of the installed desktop files.
   help2man dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin
   # scripts/render_icons.sh
