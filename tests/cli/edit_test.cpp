@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "app/cheat_file_open.h"
 #include "app/file_commands.h"
 #include "app/session.h"
 #include "base/text_encoding.h"
 #include "cli/cli_run.h"
-#include "clt/clt_loader.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
+#include "support/saved_rows.h"
 #include "support/test_files.h"
 
 namespace morvane::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using morvane::testing::SavedRows;
 using morvane::testing::TempDir;
 using testing::CliRun;
 
@@ -146,17 +146,6 @@ TEST(EditCliTest, UndoAndRedoStepThroughTheCommands) {
   EXPECT_EQ(redone["rows"], deleted["rows"]);
   // Undo reaches back only to the list as opened.
   EXPECT_EQ(Parsed(Edit(in, {"undo", "undo"}))["rows"], opened["rows"]);
-}
-
-// The rows of a written .clt file as "code|comment" (UTF-8).
-std::vector<std::string> SavedRows(const fs::path& file) {
-  const CltReadResult read = ReadCheatFile(file);
-  EXPECT_FALSE(read.error) << file;
-  std::vector<std::string> rows;
-  for (const CheatRow& row : RowsFromImage(read.image)) {
-    rows.push_back(Cp932ToUtf8(row.code) + "|" + Cp932ToUtf8(row.comment));
-  }
-  return rows;
 }
 
 TEST(EditCliTest, SavesOutAsConvertDoesAndPrintsJsonOnlyWhenAsked) {

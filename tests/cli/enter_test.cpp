@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "base/text_encoding.h"
 #include "cli/cli.h"
 #include "cli/cli_run.h"
-#include "clt/clt_loader.h"
-#include "app/cheat_file_open.h"
 #include "support/fake_prompter.h"
+#include "support/saved_rows.h"
 
 namespace morvane::cli {
 namespace {
 
+using morvane::testing::SavedRows;
 using morvane::testing::TempDir;
 
 using testing::CliRun;
@@ -23,17 +22,6 @@ using testing::CliRun;
 CliRun Enter(const std::string& input, std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "enter");
   return testing::RunCliWith(std::move(arguments), input);
-}
-
-// The rows of a written .clt file as "code|comment" (UTF-8).
-std::vector<std::string> SavedRows(const std::filesystem::path& file) {
-  const CltReadResult read = ReadCheatFile(file);
-  EXPECT_FALSE(read.error) << file;
-  std::vector<std::string> rows;
-  for (const CheatRow& row : RowsFromImage(read.image)) {
-    rows.push_back(Cp932ToUtf8(row.code) + "|" + Cp932ToUtf8(row.comment));
-  }
-  return rows;
 }
 
 std::string HundredCodes() {

@@ -6,9 +6,9 @@
 
 namespace morvane {
 
-/// Walks the lines of a text: a line ends at LF, and a CR right before the LF is dropped.
-/// A final line break does not open another line, as in an edit box's line list; a CR
-/// anywhere else is an ordinary byte.
+/// Walks the lines of a text: a line ends at LF or at the end of the text, and a CR that ends
+/// a line (right before the LF, or the text's last byte) is dropped; a CR anywhere else is an
+/// ordinary byte. A final line break does not open another line, as in an edit box's list.
 class LineReader {
  public:
   /// Reads `text`, which must outlive the reader.

@@ -143,7 +143,7 @@ void TMainForm::mnuHeightDefaultClick() {
   RelayoutWindow();
 }
 
-void TMainForm::SyncCursorFromView() {
+void TMainForm::TakeCursorFromGrid() {
   GridCursor& cursor = session_.doc.cursor;
   cursor.row = grid_->CurrentRow();
   cursor.column = grid_->CurrentColumn();
@@ -152,18 +152,33 @@ void TMainForm::SyncCursorFromView() {
   cursor.bottom = bottom;
 }
 
+void TMainForm::ShowCursorInGrid() {
+  const GridCursor cursor = session_.doc.cursor;
+  const auto [top, bottom] = grid_->SelectedRows();
+  if (cursor.row == grid_->CurrentRow() && cursor.column == grid_->CurrentColumn() &&
+      cursor.top == top && cursor.bottom == bottom) {
+    return;
+  }
+  // The command made its own recordings; following it with the view records nothing. A
+  // move may end editing begun by a double click, which changes the selection: the grid
+  // reports that as a move of its own (CheatGridCursorMoved), so the two stay in step.
+  showing_cursor_ = true;
+  grid_->MoveTo(cursor.row, cursor.column, cursor.top, cursor.bottom);
+  showing_cursor_ = false;
+}
+
+void TMainForm::RunDocumentCommand(const std::function<void()>& command, StatusLabelSet labels) {
+  // Whatever the command does, the grid shows the cursor as the command leaves it: one that
+  // does not move it must find the grid's.
+  TakeCursorFromGrid();
+  command();
+  ShowDocument(labels);
+}
+
 void TMainForm::ShowDocument(StatusLabelSet labels) {
   model_->RefreshAll();
   // A command may have moved the current cell (a load puts it on row 1).
-  const GridCursor cursor = session_.doc.cursor;
-  const auto [top, bottom] = grid_->SelectedRows();
-  if (cursor.row != grid_->CurrentRow() || cursor.column != grid_->CurrentColumn() ||
-      cursor.top != top || cursor.bottom != bottom) {
-    // The command made its own recordings; following it with the view records nothing.
-    syncing_view_ = true;
-    grid_->MoveTo(cursor.row, cursor.column, cursor.top, cursor.bottom);
-    syncing_view_ = false;
-  }
+  ShowCursorInGrid();
   grid_->RefreshEditor();
   RefreshStatusLabels(labels);
   RefreshCaption();
@@ -171,12 +186,16 @@ void TMainForm::ShowDocument(StatusLabelSet labels) {
 }
 
 void TMainForm::RefreshStatusLabels(StatusLabelSet labels) {
-  SyncCursorFromView();
   const StatusTexts status = RefreshStatus(session_.doc);
   if (labels.code_type) selected_type_label_->setText(FromCp932(status.selected_code_type));
   if (labels.row) selected_row_label_->setText(FromCp932(status.selected_row));
   if (labels.code_count) total_codes_label_->setText(FromCp932(status.total_codes));
   if (labels.line_count) total_rows_label_->setText(FromCp932(status.total_rows));
+}
+
+void TMainForm::CheatGridCursorMoved() {
+  TakeCursorFromGrid();
+  RefreshStatusLabels(kCursorStatusLabels);
 }
 
 void TMainForm::RefreshCaption() { setWindowTitle(FromUtf8(session_.doc.Caption())); }
@@ -194,10 +213,10 @@ void TMainForm::RefreshRecentMenus() {
 }
 
 void TMainForm::CheatGridSelectCell(int row, int column) {
-  if (syncing_view_) return;
+  if (showing_cursor_) return;
   // Whatever was typed since the last step becomes a step of its own before the cell moves;
   // the document's cursor is the view's until then.
-  SyncCursorFromView();
+  TakeCursorFromGrid();
   MoveCurrentCell(session_.doc, row, column);
 }
 
@@ -206,7 +225,7 @@ void TMainForm::ShowGridPopup(const QPoint& global_pos) { grid_popup_->popup(glo
 void TMainForm::mnuExitClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  SyncCursorFromView();
+  TakeCursorFromGrid();
   const bool may_close = ConfirmClose(session_, *prompter_);
   ShowDocument();
   if (!may_close) {

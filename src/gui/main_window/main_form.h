@@ -180,12 +180,30 @@ class TMainForm : public QMainWindow {
   bool GridHeightControlPanelDrag(int dy);
   void GridHeightControlPanelRelease();
 
-  // Refreshing the views after a command (main_form.cpp).
-  void SyncCursorFromView();
+  // Running a command and refreshing the views after it (main_form.cpp).
+  //
+  // The grid's cursor (its current cell and selected rows) is moved by the user in the view
+  // and by the commands in the document (session_.doc.cursor). It goes from one to the other
+  // through these two only: TakeCursorFromGrid before anything reads the document's cursor
+  // (a command, the move of the current cell, the labels the grid says are stale), and
+  // ShowCursorInGrid after a command, which may have moved it.
+  //
+  // The view's cursor into the document.
+  void TakeCursorFromGrid();
+  // The document's cursor into the view, where a command moved it; the move records nothing.
+  void ShowCursorInGrid();
+  // Runs `command`, which works on the session through the core: the document takes the
+  // grid's cursor first, and is shown afterwards with the status labels in `labels`.
+  void RunDocumentCommand(const std::function<void()>& command,
+                          StatusLabelSet labels = kAllStatusLabels);
   // Shows the document as it stands: the grid, the cursor, the caption, the recent menus and
   // the status labels in `labels` (the others may keep older values, as the commands define).
   void ShowDocument(StatusLabelSet labels = kAllStatusLabels);
+  // Rewrites the status labels in `labels` from the document and its cursor.
   void RefreshStatusLabels(StatusLabelSet labels);
+  // The grid moved its current cell or its selection: the document takes the cursor and the
+  // labels that follow it are rewritten.
+  void CheatGridCursorMoved();
   void RefreshCaption();
   void RefreshRecentMenus();
   // Before the current cell moves to (row, column): the move as the core makes it.
@@ -202,8 +220,8 @@ class TMainForm : public QMainWindow {
   // Grid commands (main_form_grid.cpp). A grid command as the handlers run it: over the
   // document, the row clipboard, the grid state and the prompter.
   using GridCommand = GridCommandResult (*)(Document&, RowClipboard&, GridState&, Prompter&);
-  // Reads the view and the widgets into the document's cursor and grid_state_, runs
-  // `command`, shows the document and puts any clipboard text on the system clipboard.
+  // Takes the grid's cursor and reads the widgets into grid_state_, runs `command`, shows
+  // the document and puts any clipboard text on the system clipboard.
   void RunGridCommand(GridCommand command);
   // The same for a command with a signature of its own.
   void RunGridCommand(const std::function<GridCommandResult()>& command);
@@ -242,9 +260,9 @@ class TMainForm : public QMainWindow {
   // from the toolbar boxes, before each command (ReadGridState): those stay their only home.
   RowClipboard row_clipboard_;
   GridState grid_state_;
-  // Set while the view is brought in step with the document's cursor: such a move is not a
-  // move of the user's and records nothing.
-  bool syncing_view_ = false;
+  // Set while ShowCursorInGrid moves the view to the document's cursor: such a move is not
+  // a move of the user's and records nothing.
+  bool showing_cursor_ = false;
 
   // Layout state.
   int grid_height_ = 210;

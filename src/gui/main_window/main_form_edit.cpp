@@ -12,15 +12,11 @@ constexpr StatusLabelSet kRestoredListLabels{
 }  // namespace
 
 void TMainForm::popUndoClick() {
-  SyncCursorFromView();
-  Undo(session_.doc);
-  ShowDocument(kRestoredListLabels);
+  RunDocumentCommand([this] { Undo(session_.doc); }, kRestoredListLabels);
 }
 
 void TMainForm::popRepeatClick() {
-  SyncCursorFromView();
-  Redo(session_.doc);
-  ShowDocument(kRestoredListLabels);
+  RunDocumentCommand([this] { Redo(session_.doc); }, kRestoredListLabels);
 }
 
 }  // namespace morvane::gui

@@ -18,14 +18,14 @@ namespace morvane::gui {
 void TMainForm::ToolOpenVbaCheatClick() {
   // The button shows the always-read setting, not a toggle of its own.
   tool_open_vba_->setChecked(session_.settings.always_read_vba);
-  SyncCursorFromView();
+  TakeCursorFromGrid();
   if (ReadFromEmulator(session_, *process_system_, *prompter_) == EmulatorOutcome::kDone) {
     ShowDocument();
   }
 }
 
 void TMainForm::ToolSaveVbaCheatClick() {
-  SyncCursorFromView();
+  TakeCursorFromGrid();
   const EmulatorOutcome outcome = WriteToEmulator(session_, *process_system_, *prompter_);
   // Closing up blank rows on the way changes the grid.
   ShowDocument();

@@ -37,22 +37,20 @@ DataRadix RadixOf(int id) {
 }  // namespace
 
 void TMainForm::CheatInputButtonClick() {
-  SyncCursorFromView();
   SingleCheatInput input;
   input.address = ToCp932(address_edit_->text());
   input.data = ToCp932(data_edit_->text());
   input.comment = ToCp932(comment_edit_->text());
   input.radix = RadixOf(radix_buttons_->checkedId());
   input.type = CheatTypeOf(type_buttons_->checkedId());
-  EnterSingleCheat(session_.doc, input, *prompter_);
-  ShowDocument();
+  RunDocumentCommand([&] { EnterSingleCheat(session_.doc, input, *prompter_); });
 }
 
 void TMainForm::CodeInputButtonClick() {
-  SyncCursorFromView();
-  EnterCodeBox(session_.doc, ToCp932(code_memo_->toPlainText()), ToCp932(comment_edit_->text()),
-               session_.settings.entry_mode, *prompter_);
-  ShowDocument();
+  RunDocumentCommand([this] {
+    EnterCodeBox(session_.doc, ToCp932(code_memo_->toPlainText()), ToCp932(comment_edit_->text()),
+                 session_.settings.entry_mode, *prompter_);
+  });
 }
 
 void TMainForm::CheatTypeRadioGroupClick() { ReadCheatType(); }

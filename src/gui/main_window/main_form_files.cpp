@@ -1,4 +1,4 @@
-// The file commands: each syncs the grid cursor, runs the core command and shows the result.
+// The file commands: each runs its core command with RunDocumentCommand.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -10,65 +10,45 @@
 namespace morvane::gui {
 
 void TMainForm::mnuNewFileClick() {
-  SyncCursorFromView();
-  NewFile(session_, *prompter_);
-  ShowDocument();
+  RunDocumentCommand([this] { NewFile(session_, *prompter_); });
 }
 
 void TMainForm::mnuOpenFileClick() {
-  SyncCursorFromView();
-  OpenFile(session_, *prompter_);
-  ShowDocument();
+  RunDocumentCommand([this] { OpenFile(session_, *prompter_); });
 }
 
 void TMainForm::mnuReOpenFileClick() {
-  SyncCursorFromView();
-  ReopenFile(session_, *prompter_);
-  ShowDocument();
+  RunDocumentCommand([this] { ReopenFile(session_, *prompter_); });
 }
 
 void TMainForm::mnuLatelyFileClick(int n) {
-  SyncCursorFromView();
-  OpenRecentFile(session_, *prompter_, n);
-  ShowDocument();
+  RunDocumentCommand([this, n] { OpenRecentFile(session_, *prompter_, n); });
 }
 
 void TMainForm::popLatelyFileClick(int n) { mnuLatelyFileClick(n); }
 
 void TMainForm::mnuSaveFileClick() {
-  SyncCursorFromView();
-  SaveFile(session_, *prompter_);
-  ShowDocument();
+  RunDocumentCommand([this] { SaveFile(session_, *prompter_); });
 }
 
 void TMainForm::mnuSaveAsFileClick() {
-  SyncCursorFromView();
-  SaveFileAs(session_, *prompter_);
-  ShowDocument();
+  RunDocumentCommand([this] { SaveFileAs(session_, *prompter_); });
 }
 
 void TMainForm::mnuSaveAsFileAs18bClick() {
-  SyncCursorFromView();
-  SaveFileAs18b(session_, *prompter_);
-  ShowDocument();
+  RunDocumentCommand([this] { SaveFileAs18b(session_, *prompter_); });
 }
 
 void TMainForm::mnuOpenTextFileClick() {
-  SyncCursorFromView();
-  OpenTextFile(session_, *prompter_);
-  ShowDocument();
+  RunDocumentCommand([this] { OpenTextFile(session_, *prompter_); });
 }
 
 void TMainForm::mnuSaveAsTextClick() {
-  SyncCursorFromView();
-  SaveAsText(session_, *prompter_);
-  ShowDocument();
+  RunDocumentCommand([this] { SaveAsText(session_, *prompter_); });
 }
 
 void TMainForm::mnuSaveAsCsvClick() {
-  SyncCursorFromView();
-  SaveAsCsv(session_, *prompter_);
-  ShowDocument();
+  RunDocumentCommand([this] { SaveAsCsv(session_, *prompter_); });
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -84,9 +64,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
   }
   event->acceptProposedAction();
   if (files.empty()) return;
-  SyncCursorFromView();
-  OpenDroppedFiles(session_, *prompter_, files);
-  ShowDocument();
+  RunDocumentCommand([&] { OpenDroppedFiles(session_, *prompter_, files); });
 }
 
 }  // namespace morvane::gui

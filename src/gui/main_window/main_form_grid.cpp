@@ -18,7 +18,6 @@
 namespace morvane::gui {
 
 void TMainForm::ReadGridState() {
-  SyncCursorFromView();
   const Settings& s = session_.settings;
   grid_state_.edit_mode = grid_->IsEditMode();
   grid_state_.search_scope = s.search_scope;
@@ -28,6 +27,7 @@ void TMainForm::ReadGridState() {
 }
 
 void TMainForm::RunGridCommand(const std::function<GridCommandResult()>& command) {
+  TakeCursorFromGrid();
   ReadGridState();
   const GridCommandResult result = command();
   // A command may end edit mode (a double click on the state column, selecting rows).
@@ -129,6 +129,8 @@ void TMainForm::CheatGridSetEditText(TypingEffect effect) {
       RefreshStatusLabels({.code_count = true, .line_count = true});
       break;
     case TypingEffect::kRowFreed:
+      // The type label reads the selection's top row, as the grid shows it now.
+      TakeCursorFromGrid();
       RefreshStatusLabels({.code_type = true, .code_count = true, .line_count = true});
       break;
   }

@@ -88,8 +88,7 @@ void TMainForm::BuildCentral() {
   grid_->SetModelWithHook(model_,
                           [this](int row, int column) { CheatGridSelectCell(row, column); });
   connect(model_, &CheatGridModel::CellTyped, this, &TMainForm::CheatGridSetEditText);
-  connect(grid_, &CheatGrid::CursorLabelsStale, this,
-          [this] { RefreshStatusLabels(kCursorStatusLabels); });
+  connect(grid_, &CheatGrid::CursorLabelsStale, this, &TMainForm::CheatGridCursorMoved);
   connect(grid_, &CheatGrid::PopupRequested, this, &TMainForm::ShowGridPopup);
   connect(grid_, &CheatGrid::StateCellDoubleClicked, this, &TMainForm::CheatGridStateDblClick);
   connect(grid_, &CheatGrid::RowBlockDropped, this, &TMainForm::CheatGridDrop);
