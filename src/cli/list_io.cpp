@@ -5,7 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "app/open_commands.h"
 #include "app/peer_file_commands.h"
+#include "app/save_commands.h"
 #include "base/ascii.h"
 
 namespace morvane::cli {

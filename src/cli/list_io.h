@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/file_commands.h"
 #include "app/session.h"
+#include "app/text_list_commands.h"
 #include "cli/cli.h"
 #include "cli/cli_prompter.h"
 #include "clt/record_image.h"

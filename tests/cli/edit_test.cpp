@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/file_commands.h"
+#include "app/save_commands.h"
 #include "app/session.h"
 #include "base/text_encoding.h"
 #include "cli/cli_run.h"

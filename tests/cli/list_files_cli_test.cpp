@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/file_commands.h"
+#include "app/save_commands.h"
 #include "base/file_io.h"
 #include "cli/cli.h"
 #include "cli/cli_run.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/file_commands.h"
+#include "app/io_error_text.h"
 #include "app/record_image_command.h"
 #include "emulator/emulator_finder.h"
 #include "emulator/emulator_list.h"

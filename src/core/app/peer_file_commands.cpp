@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "app/file_commands.h"
+#include "app/io_error_text.h"
 #include "base/ascii.h"
 #include "base/file_io.h"
 #include "clt/record_builder.h"

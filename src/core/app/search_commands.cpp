@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/file_commands.h"
+#include "app/io_error_text.h"
 #include "base/file_io.h"
 #include "emulator/address_table.h"
 #include "emulator/emulator_finder.h"

@@ -9,7 +9,8 @@
 #include <QMenu>
 #include <QScreen>
 
-#include "app/file_commands.h"
+#include "app/open_commands.h"
+#include "app/save_commands.h"
 #include "app/program_files.h"
 #include "app/recent_files.h"
 #include "editing/current_cell.h"

@@ -4,7 +4,9 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/file_commands.h"
+#include "app/open_commands.h"
+#include "app/save_commands.h"
+#include "app/text_list_commands.h"
 #include "gui/main_window/main_form.h"
 
 namespace morvane::gui {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/file_commands.h"
+#include "app/open_commands.h"
+#include "app/save_commands.h"
 #include "base/text_encoding.h"
 #include "clt/clt_loader.h"
 #include "clt/record_builder.h"

@@ -1,11 +1,14 @@
 // The file commands on text and CSV lists: the import command, the two exports, and Save,
 // Reopen, dropped files and the command line on .txt/.csv names.
+#include "app/text_list_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/file_commands.h"
+#include "app/open_commands.h"
+#include "app/save_commands.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
 #include "support/test_files.h"

@@ -28,7 +28,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/file_commands.h"
+#include "app/save_commands.h"
 #include "base/text_encoding.h"
 #include "gui/grid/cheat_grid.h"
 #include "gui/main_window/main_form.h"

@@ -1,15 +1,16 @@
-#include "app/file_commands.h"
+#include "app/save_commands.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/cheat_file_open.h"
-#include "base/file_io.h"
+#include "app/open_commands.h"
+#include "clt/record_image.h"
+#include "core/app/file_command_fixture.h"
 #include "support/fake_prompter.h"
-#include "support/list_fixture.h"
 #include "support/ordinary_user.h"
 #include "support/test_files.h"
 
@@ -18,43 +19,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FakePrompter;
-using testing::TempDir;
-
-const std::string kAsk = "yesnocancel: 内容が変更されています。保存しますか？";
-
-// A list as the user would have typed it: every code form, a double-byte comment.
-const std::vector<CheatRow> kRows = {
-    {" E ", "02000000:ff", "\x83\x41\x83\x43\x83\x65\x83\x80"},  // アイテム
-    {" D ", "08001234:ABCD", "rom"},
-    {" E ", "A9873144203A53CE", "gs"},
-    {" E ", "E51E97C3 7858E4EB", "ar3"},
-    {" D ", "32001234 00FF", ""},
-};
-
-void SetRows(Session& session, const std::vector<CheatRow>& rows) {
-  testing::FillRows(session.doc.list, rows);
-}
-
-std::vector<CheatRow> UsedRows(const Session& session) {
-  std::vector<CheatRow> rows;
-  for (int r = 1; r <= session.doc.list.last_used_row(); ++r)
-    rows.push_back(session.doc.list.Row(r));
-  return rows;
-}
-
+using testing::kAsk;
+using testing::kRows;
+using testing::MakeListFile;
 using testing::ReadBytes;
+using testing::SetRows;
+using testing::TempDir;
+using testing::UsedRows;
 using testing::WriteBytes;
 
-// A saved .clt file holding `rows`, made through the program's own Save As.
-void MakeListFile(const fs::path& path, const std::vector<CheatRow>& rows) {
-  Session session;
-  SetRows(session, rows);
-  FakePrompter prompter;
-  prompter.files = {path};
-  ASSERT_TRUE(SaveFileAs(session, prompter));
-}
-
-TEST(FileCommandsTest, RoundTripThroughBothLayouts) {
+TEST(SaveCommandsTest, RoundTripThroughBothLayouts) {
   TempDir dir;
   Session session;
   SetRows(session, kRows);
@@ -106,7 +80,7 @@ TEST(FileCommandsTest, RoundTripThroughBothLayouts) {
   EXPECT_EQ(prompter.shown.size(), 4u);  // four dialogs, nothing else
 }
 
-TEST(FileCommandsTest, SavePromptAnswers) {
+TEST(SaveCommandsTest, SavePromptAnswers) {
   struct Case {
     std::vector<Answer> answers;
     std::vector<std::optional<fs::path>> files;  // the save dialog's answer
@@ -139,142 +113,7 @@ TEST(FileCommandsTest, SavePromptAnswers) {
   }
 }
 
-TEST(FileCommandsTest, OpenIsAbandonedWhenTheSaveDialogIsCancelled) {
-  TempDir dir;
-  MakeListFile(dir / "other.clt", {{" E ", "02000000:01", "other"}});
-  Session session;
-  SetRows(session, kRows);
-  FakePrompter prompter;
-  prompter.answers = {Answer::kYes};
-  prompter.files = {std::nullopt};
-  EXPECT_FALSE(OpenFile(session, prompter));
-  EXPECT_EQ(prompter.shown, (std::vector<std::string>{kAsk, "save: "}));
-  EXPECT_EQ(UsedRows(session), kRows);
-  EXPECT_TRUE(IsModified(session.doc));
-}
-
-TEST(FileCommandsTest, FailedOpenAfterSaveAsGoesBackToTheNameBeforeTheCommand) {
-  TempDir dir;
-  WriteBytes(dir / "bad.clt", std::string(kCltFileSize, '\0'));
-  Session session;
-  SetRows(session, kRows);
-  session.doc.file_name = "/before.clt";
-  FakePrompter prompter;
-  prompter.answers = {Answer::kYes};
-  prompter.files = {dir / "new.clt", dir / "bad.clt"};
-  EXPECT_FALSE(OpenFile(session, prompter));
-  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{"ファイルを開けませんでした"});
-  EXPECT_EQ(session.doc.file_name, "/before.clt");
-  EXPECT_EQ(session.doc.Caption(), "Morvane  [/before.clt]");
-  EXPECT_EQ(UsedRows(session), kRows);
-  EXPECT_TRUE(fs::exists(dir / "new.clt"));
-}
-
-TEST(FileCommandsTest, Reopen) {
-  TempDir dir;
-  const fs::path file = dir / "list.clt";
-  MakeListFile(file, {{" E ", "02000000:01", "stored"}});
-  const CheatRow stored{" E ", "02000000:01", "stored"};
-
-  {  // No file name, or a file that is gone.
-    Session session;
-    FakePrompter prompter;
-    EXPECT_FALSE(ReopenFile(session, prompter));
-    session.doc.file_name = (dir / "gone.clt").string();
-    EXPECT_FALSE(ReopenFile(session, prompter));
-    EXPECT_EQ(prompter.Messages(),
-              (std::vector<std::string>{"ファイルが存在しません", "ファイルが存在しません"}));
-  }
-  struct Case {
-    Answer answer;
-    bool read;
-    CheatRow row1;
-  };
-  for (const Case& c : {Case{Answer::kNo, true, stored}, Case{Answer::kCancel, false, kRows[0]},
-                        Case{Answer::kYes, true, stored}}) {
-    Session session;
-    SetRows(session, kRows);
-    session.doc.file_name = file.string();
-    FakePrompter prompter;
-    prompter.answers = {c.answer};
-    prompter.files = {dir / "edits.clt"};
-    EXPECT_EQ(ReopenFile(session, prompter), c.read);
-    EXPECT_EQ(session.doc.list.Row(1), c.row1);
-    EXPECT_EQ(session.doc.file_name, file.string());
-    if (c.answer == Answer::kYes) {
-      // The edits went to the new file; the document shows the stored list again.
-      EXPECT_EQ(session.doc.Caption(), "Morvane  [" + file.string() + "]");
-      EXPECT_FALSE(IsModified(session.doc));
-      Session edits;
-      FakePrompter p2;
-      p2.files = {dir / "edits.clt"};
-      ASSERT_TRUE(OpenFile(edits, p2));
-      EXPECT_EQ(UsedRows(edits), kRows);
-    }
-  }
-}
-
-TEST(FileCommandsTest, RecentEntries) {
-  TempDir dir;
-  MakeListFile(dir / "a.clt", {{" E ", "02000000:01", "a"}});
-  Session session;
-  session.recent.entries = {(dir / "gone.clt").string(), (dir / "a.clt").string()};
-  session.recent.count_text = "2";
-  FakePrompter prompter;
-  EXPECT_FALSE(OpenRecentFile(session, prompter, 1));
-  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{"ファイルが存在しません"});
-  EXPECT_FALSE(OpenRecentFile(session, prompter, 3));  // empty entry
-  ASSERT_TRUE(OpenRecentFile(session, prompter, 2));
-  EXPECT_EQ(session.doc.list.Row(1).comment, "a");
-  EXPECT_EQ(session.recent.entries[0], (dir / "a.clt").string());
-  EXPECT_EQ(session.recent.entries[1], (dir / "gone.clt").string());
-  EXPECT_EQ(session.doc.Caption(), "Morvane  [" + (dir / "a.clt").string() + "]");
-}
-
-TEST(FileCommandsTest, DroppedFilesAndTheCommandLine) {
-  TempDir dir;
-  MakeListFile(dir / "A.CLT", {{" E ", "02000000:01", "upper"}});
-  MakeListFile(dir / "b.clt", {{" E ", "02000000:01", "b"}});
-  FakePrompter prompter;
-
-  Session session;
-  EXPECT_FALSE(OpenDroppedFiles(session, prompter, {}));
-  EXPECT_FALSE(OpenDroppedFiles(session, prompter, {dir / "b.bin", dir / "b.clt"}));
-  EXPECT_TRUE(session.doc.list.Row(1).IsBlank());
-  ASSERT_TRUE(OpenDroppedFiles(session, prompter, {dir / "A.CLT", dir / "b.clt"}));
-  EXPECT_EQ(session.doc.list.Row(1).comment, "upper");
-
-  Session start;
-  EXPECT_FALSE(OpenCommandLineFile(start, prompter, (dir / "A.CLT").string()));  // exact ending
-  EXPECT_EQ(start.doc.Caption(), "Morvane");
-  ASSERT_TRUE(OpenCommandLineFile(start, prompter, (dir / "b.clt").string()));
-  EXPECT_EQ(start.doc.list.Row(1).comment, "b");
-  EXPECT_EQ(start.doc.Caption(), "Morvane  [" + (dir / "b.clt").string() + "]");
-  EXPECT_TRUE(prompter.shown.empty());
-}
-
-// The desktop hands over any name: the ending plays no part, the content decides.
-TEST(FileCommandsTest, OpenFileByNameTakesAnyEnding) {
-  TempDir dir;
-  for (const char* name : {"A.CLT", "noending", "list.txt"}) {
-    MakeListFile(dir / "made.clt", {{" D ", "02000000:01", name}});
-    fs::rename(dir / "made.clt", dir / name);
-    Session session;
-    FakePrompter prompter;
-    ASSERT_TRUE(OpenFileByName(session, prompter, dir / name)) << name;
-    EXPECT_EQ(session.doc.list.Row(1).comment, name);
-    EXPECT_EQ(session.doc.Caption(), "Morvane  [" + (dir / name).string() + "]");
-    EXPECT_TRUE(prompter.shown.empty());
-  }
-  Session session;
-  FakePrompter prompter;
-  WriteBytes(dir / "other", std::string(kCltFileSize, '\x02'));  // the size, not the header
-  EXPECT_FALSE(OpenFileByName(session, prompter, dir / "other"));
-  EXPECT_EQ(prompter.shown, std::vector<std::string>{"message: ファイルを開けませんでした"});
-  EXPECT_EQ(session.doc.Caption(), "Morvane");
-}
-
-TEST(FileCommandsTest, SaveByTheEndingOfTheFileName) {
+TEST(SaveCommandsTest, SaveByTheEndingOfTheFileName) {
   TempDir dir;
   {  // A file opened through "all files" is written back as a cheat list in its layout.
     Session session;
@@ -353,7 +192,7 @@ FakePrompter SaveOverAndExpectFailure(const fs::path& file) {
   return prompter;
 }
 
-TEST(FileCommandsTest, SaveAsTakesANameOfTheLongestLengthAFolderAllows) {
+TEST(SaveCommandsTest, SaveAsTakesANameOfTheLongestLengthAFolderAllows) {
   TempDir dir;
   Session session;
   SetRows(session, kRows);
@@ -364,7 +203,7 @@ TEST(FileCommandsTest, SaveAsTakesANameOfTheLongestLengthAFolderAllows) {
   EXPECT_EQ(fs::file_size(name), kCltFileSize);
 }
 
-TEST(FileCommandsTest, SaveAsIntoAFolderThatIsAFileChangesNothing) {
+TEST(SaveCommandsTest, SaveAsIntoAFolderThatIsAFileChangesNothing) {
   TempDir dir;
   WriteBytes(dir / "folder", "a file");
   Session session;
@@ -378,7 +217,7 @@ TEST(FileCommandsTest, SaveAsIntoAFolderThatIsAFileChangesNothing) {
   EXPECT_TRUE(IsModified(session.doc));
 }
 
-TEST(FileCommandsTest, SaveOfAReadOnlyFileInAReadOnlyFolderKeepsIt) {
+TEST(SaveCommandsTest, SaveOfAReadOnlyFileInAReadOnlyFolderKeepsIt) {
   TempDir dir;
   const fs::path folder = dir / "ro";
   fs::create_directory(folder);
@@ -394,7 +233,7 @@ TEST(FileCommandsTest, SaveOfAReadOnlyFileInAReadOnlyFolderKeepsIt) {
   fs::permissions(folder, fs::perms::owner_all);
 }
 
-TEST(FileCommandsTest, SaveOverAFileInAFolderNoOneMayWriteKeepsIt) {
+TEST(SaveCommandsTest, SaveOverAFileInAFolderNoOneMayWriteKeepsIt) {
   // /proc takes no new files, not even from root, so the old file there must survive.
   const fs::path file = "/proc/version";
   if (ReadBytes(file).empty()) GTEST_SKIP() << "no /proc here";

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/session.h"
+#include "base/prompter.h"
+
+namespace morvane {
+
+// The commands of the main window that replace the document: New, and every way a file is
+// opened. Each runs the whole command, messages and questions included, on the session; the
+// GUI handler calls it and then refreshes the grid, the status labels, the caption
+// (session.doc.Caption()) and the recent-file menus, whatever it returned.
+
+/// Reopen or a recent entry whose file does not exist.
+inline constexpr std::string_view kFileMissingMessage = "ファイルが存在しません";
+/// Filter of the open dialog of cheat lists: VBA and VBA-M lists, and the cheat files of
+/// RetroArch and mGBA.
+inline constexpr std::string_view kOpenDialogFilter =
+    "VBA用チートリスト (*.clt)|*.clt|RetroArch チートファイル (*.cht)|*.cht|"
+    "mGBA チートファイル (*.cheats)|*.cheats|すべてのファイル (*.*)|*.*";
+
+/// mnuNewFileClick: AskToSave, then an empty document without a file name.
+/// True when the document was cleared.
+bool NewFile(Session& session, Prompter& prompter);
+
+/// mnuOpenFileClick: AskToSave, the open dialog, then the chosen file: a .cht or .cheats file
+/// (any case) imported as the peer's cheat file, any other as a .clt file (VBA-M's, or either
+/// classic layout). True when a file was loaded.
+bool OpenFile(Session& session, Prompter& prompter);
+
+/// mnuReOpenFileClick: reads the current file again as stored (asking first when modified;
+/// Yes saves the edits under a new name and then shows the current file as stored).
+/// True when the file was read again.
+bool ReopenFile(Session& session, Prompter& prompter);
+
+/// mnuLatelyFile<n>Click / popLatelyFile<n>Click: opens recent-file entry n (1..9) as a .clt
+/// file. True when it was loaded.
+bool OpenRecentFile(Session& session, Prompter& prompter, int n);
+
+/// The files dropped on the window: the first one is opened when it ends in .clt (any case),
+/// or imported when it ends in .txt, .csv, .cht or .cheats (any case). True when it was loaded.
+bool OpenDroppedFiles(Session& session, Prompter& prompter,
+                      const std::vector<std::filesystem::path>& files);
+
+/// The file named on the command line at start-up (the first argument): opened when it ends
+/// in ".clt" exactly, imported as a text list when it ends in ".txt" exactly, as a peer's
+/// cheat file when it ends in ".cht" or ".cheats" (any case). True when it was loaded.
+bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string& argument);
+
+/// `morvane --open FILE`, the desktop's way in: opens FILE as Open opens the file chosen in
+/// its dialog, whatever its name or ending (a .CLT copied from a Windows disk, a list without
+/// its ending). True when it was loaded.
+bool OpenFileByName(Session& session, Prompter& prompter, const std::filesystem::path& path);
+
+}  // namespace morvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/session.h"
+#include "base/prompter.h"
+
+namespace morvane {
+
+// The save prompt and the save commands of the main window. Each runs the whole command,
+// messages and questions included, on the session; the GUI handler calls it and then
+// refreshes the grid, the status labels, the caption (session.doc.Caption()) and the
+// recent-file menus, whatever it returned.
+
+/// The save prompt's question (Yes, No, Cancel).
+inline constexpr std::string_view kModifiedQuestion = "内容が変更されています。保存しますか？";
+/// Filter of the save dialog of the 1.8b layout.
+inline constexpr std::string_view kCltDialogFilter =
+    "VBA用チートリスト (*.clt)|*.clt|すべてのファイル (*.*)|*.*";
+/// Filter of the Save As dialog; the filter in use decides what is written (SaveAsFilter).
+inline constexpr std::string_view kSaveAsDialogFilter =
+    "VBA用チートリスト (*.clt)|*.clt|VBA-M チートリスト (*.clt)|*.clt|"
+    "RetroArch チートファイル (*.cht)|*.cht|mGBA チートファイル (*.cheats)|*.cheats|"
+    "すべてのファイル (*.*)|*.*";
+/// The filters of kSaveAsDialogFilter, in order.
+enum class SaveAsFilter { kClt, kVbam, kRetroArchCht, kMgbaCheats, kAllFiles };
+
+/// AskToSave: when the list is modified asks kModifiedQuestion; Yes runs Save As.
+/// True to go on (not modified, No, or Save As wrote a file); false to abandon the command.
+bool AskToSave(Session& session, Prompter& prompter);
+
+/// mnuSaveFileClick: writes the list to its current file (Save As when it has none): a name
+/// ending in .txt or .text (any case) in the text layout, .csv in the CSV layout, .cht and
+/// .cheats as the peer's cheat file, any other name as a cheat list, keeping the layout of the
+/// existing file (VBA-M's by its header, 1.8b for 8412 bytes). True when written.
+bool SaveFile(Session& session, Prompter& prompter);
+
+/// mnuSaveAsFileClick: the record builder, the save dialog, then what its filter in use asks
+/// for: the current layout (8012 bytes), VBA-M's layout, a .cht or a .cheats file; the ending
+/// is appended when missing. Under "all files" the name's ending decides, a .clt of the current
+/// layout when it names no peer's file. The name becomes the current file name.
+/// True when a file was written.
+bool SaveFileAs(Session& session, Prompter& prompter);
+
+/// As SaveFileAs with the VBA-M filter: the record builder, the save dialog, then VBA-M's
+/// layout under the chosen name (".clt" appended when missing).
+bool SaveFileAsVbam(Session& session, Prompter& prompter);
+
+/// mnuSaveAsFileAs18bClick: as SaveFileAs, in the 1.8b layout (8412 bytes).
+bool SaveFileAs18b(Session& session, Prompter& prompter);
+
+/// The save prompt of the close request (FormClose): true when the window may close,
+/// false when it stays open (Cancel, or Yes and Save As wrote nothing).
+bool ConfirmClose(Session& session, Prompter& prompter);
+
+}  // namespace morvane

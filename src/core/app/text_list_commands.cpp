@@ -1,0 +1,119 @@
+#include "app/text_list_commands.h"
+
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "app/dialog_folders.h"
+#include "app/io_error_text.h"
+#include "app/save_commands.h"
+#include "base/ascii.h"
+#include "base/file_io.h"
+#include "clt/clt_loader.h"
+#include "textio/csv_import.h"
+#include "textio/import_lines.h"
+#include "textio/imported_rows.h"
+#include "textio/text_import.h"
+
+namespace morvane {
+
+namespace {
+
+TextOutputOptions OutputOptions(const Settings& settings) {
+  return TextOutputOptions{settings.output_on_off, settings.output_code, settings.output_comment};
+}
+
+// The export commands: the checks, the dialog, the extension, the file. `ending` is appended
+// unless the chosen name ends in it (any case).
+bool ExportThroughDialog(const Session& session, Prompter& prompter, TextListKind kind,
+                         const FileDialogRequest& dialog, std::string_view ending,
+                         std::filesystem::path* chosen_folder) {
+  if (RefuseTextOutput(session, prompter, TextOutputCommand::kExportCommand)) return false;
+  const std::optional<std::filesystem::path> chosen = prompter.ChooseSaveFile(dialog);
+  if (!chosen) return false;
+  std::string name = chosen->string();
+  if (chosen_folder != nullptr) *chosen_folder = std::filesystem::path(name).parent_path();
+  if (!EndsWithIgnoringCase(name, ending)) name += ending;
+  return WriteTextListFile(session, prompter, name, kind);
+}
+
+}  // namespace
+
+bool ImportTextListFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
+                        TextListKind kind, std::string remembered_name) {
+  const FileBytes file = ReadWholeFile(path);
+  if (file.error) {
+    prompter.ErrorBox(IoErrorText(file.error));
+    return false;
+  }
+  session.doc.file_name = path.string();
+  const std::string text = JoinLinesCrLf(file.bytes);
+  const std::optional<ImportedRows> rows =
+      kind == TextListKind::kCsv ? ParseCheatCsv(text) : ParseCheatText(text);
+  if (!rows) {
+    prompter.Message(kCannotOpenMessage);
+    session.doc.file_name = std::move(remembered_name);
+    return false;
+  }
+  LoadImportedRows(session.doc, *rows);
+  return true;
+}
+
+bool WriteTextListFile(const Session& session, Prompter& prompter,
+                       const std::filesystem::path& path, TextListKind kind) {
+  const TextOutputOptions options = OutputOptions(session.settings);
+  const std::string bytes = kind == TextListKind::kCsv ? ExportCheatCsv(session.doc.list, options)
+                                                       : ExportCheatText(session.doc.list, options);
+  if (std::error_code error = WriteFileAtomically(path, bytes)) {
+    prompter.ErrorBox(IoErrorText(error));
+    return false;
+  }
+  return true;
+}
+
+bool RefuseTextOutput(const Session& session, Prompter& prompter, TextOutputCommand command) {
+  const std::optional<std::string_view> refusal =
+      TextOutputRefusal(session.doc.list, OutputOptions(session.settings), command);
+  if (refusal) prompter.Message(*refusal);
+  return refusal.has_value();
+}
+
+bool OpenTextFile(Session& session, Prompter& prompter) {
+  SetDialogFolders(session);
+  const std::string remembered = session.doc.file_name;
+  if (!AskToSave(session, prompter)) return false;
+  const std::optional<std::filesystem::path> chosen = prompter.ChooseOpenFile(
+      FileDialogRequest{std::string(kTextOpenDialogFilter), session.dialog_folder});
+  bool read = false;
+  if (chosen) {
+    read = ImportTextListFile(
+        session, prompter, *chosen,
+        EndsWithIgnoringCase(chosen->string(), ".csv") ? TextListKind::kCsv : TextListKind::kText,
+        remembered);
+  }
+  ShowFileNameInCaption(session.doc);
+  return read;
+}
+
+bool SaveAsText(Session& session, Prompter& prompter) {
+  SetDialogFolders(session);
+  return ExportThroughDialog(
+      session, prompter, TextListKind::kText,
+      FileDialogRequest{std::string(kTextSaveDialogFilter), session.dialog_folder}, ".txt",
+      nullptr);
+}
+
+bool SaveAsCsv(Session& session, Prompter& prompter) {
+  return ExportThroughDialog(
+      session, prompter, TextListKind::kCsv,
+      FileDialogRequest{std::string(kCsvSaveDialogFilter), session.csv_dialog_folder}, ".csv",
+      &session.csv_dialog_folder);
+}
+
+bool ExportTextList(const Session& session, Prompter& prompter, const std::filesystem::path& path,
+                    TextListKind kind) {
+  return !RefuseTextOutput(session, prompter, TextOutputCommand::kExportCommand) &&
+         WriteTextListFile(session, prompter, path, kind);
+}
+
+}  // namespace morvane

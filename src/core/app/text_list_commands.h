@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/session.h"
+#include "base/prompter.h"
+#include "textio/text_export.h"
+
+namespace morvane {
+
+// The text and CSV cheat lists: their menu commands (the import and the two exports), and the
+// reading and writing that Open, Save and Reopen share with them.
+
+/// Filter of the text/CSV open dialog (TxtOpenDialog).
+inline constexpr std::string_view kTextOpenDialogFilter =
+    "テキストファイル (*.txt)|*.txt|CSVファイル (*.csv)|*.csv|すべてのファイル (*.*)|*.*";
+/// Filter of the text save dialog (TextSaveDialog).
+inline constexpr std::string_view kTextSaveDialogFilter =
+    "テキストファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*";
+/// Filter of the CSV save dialog (CsvSaveDialog).
+inline constexpr std::string_view kCsvSaveDialogFilter =
+    "CSVファイル (*.csv)|*.csv|すべてのファイル (*.*)|*.*";
+
+/// The two line-based list layouts besides the .clt image.
+enum class TextListKind { kText, kCsv };
+
+/// Reads a .txt or .csv list into the document under `path`'s name: the file's lines, each
+/// followed by CR LF, through ParseCheatText / ParseCheatCsv. A file that cannot be read
+/// shows IoErrorText and leaves everything as it was; an empty one shows kCannotOpenMessage
+/// and `remembered_name` becomes the current file name again (a copy, as callers may pass the
+/// current name itself). True when the list was taken. The caption is the caller's to set.
+bool ImportTextListFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
+                        TextListKind kind, std::string remembered_name);
+
+/// Writes the list to `path` in the text or CSV export's line layout, replacing the file only
+/// once the new one is complete; shows IoErrorText when it cannot. True when written.
+bool WriteTextListFile(const Session& session, Prompter& prompter,
+                       const std::filesystem::path& path, TextListKind kind);
+
+/// Shows why the list cannot be written as text or CSV by `command`, if it cannot
+/// (TextOutputRefusal). True when refused.
+bool RefuseTextOutput(const Session& session, Prompter& prompter, TextOutputCommand command);
+
+/// mnuOpenTextFileClick: AskToSave, the text/CSV open dialog, then the chosen file imported
+/// as CSV when its name ends in .csv (any case), else as text. The document then carries the
+/// file's name, counts as unchanged and undo cannot go back past the import; an empty file is
+/// refused with kCannotOpenMessage and the name the document had before the command.
+/// True when a file was imported.
+bool OpenTextFile(Session& session, Prompter& prompter);
+
+/// mnuSaveAsTextClick: writes the list in the text layout under a name from the text save
+/// dialog (".txt" appended unless the name ends in it, any case). Refused first with
+/// kNoCodeMessage, then with kCsvOutputOffMessage when every text output option is off.
+/// Changes nothing in the session. True when a file was written.
+bool SaveAsText(Session& session, Prompter& prompter);
+
+/// mnuSaveAsCsvClick: as SaveAsText in the CSV layout, ".csv" appended. Its dialog starts in
+/// the folder of the last file chosen in it; SetDialogFolders does not move it.
+bool SaveAsCsv(Session& session, Prompter& prompter);
+
+/// Writes the list to `path`, exactly as named, in the text or CSV layout after the export
+/// commands' checks (as SaveAsText). Changes nothing in the session. True when written.
+bool ExportTextList(const Session& session, Prompter& prompter, const std::filesystem::path& path,
+                    TextListKind kind);
+
+}  // namespace morvane
