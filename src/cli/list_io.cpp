@@ -5,21 +5,21 @@
 #include <ostream>
 #include <string>
 
+#include "app/list_file_kinds.h"
 #include "app/open_commands.h"
 #include "app/peer_file_commands.h"
 #include "app/save_commands.h"
-#include "base/ascii.h"
 
 namespace morvane::cli {
 
-std::optional<TextListKind> TextListKindOf(const std::filesystem::path& path) {
-  const std::string name = path.string();
-  if (EndsWithIgnoringCase(name, ".txt") || EndsWithIgnoringCase(name, ".text")) {
-    return TextListKind::kText;
-  }
-  if (EndsWithIgnoringCase(name, ".csv")) return TextListKind::kCsv;
-  return std::nullopt;
+namespace {
+
+// What a file named on the command line is: every ending in any case, as Save reads names.
+ListFileKind KindOfName(const std::filesystem::path& path) {
+  return ListFileKindOfName(path.string(), NameRule::kSave).value_or(ListFileKind::kClt);
 }
+
+}  // namespace
 
 std::optional<std::size_t> LongCodesChoice(const std::string& word) {
   for (std::size_t i = 0; i < std::size(kLongCodesWords); ++i) {
@@ -46,17 +46,20 @@ bool LongCodesUsageError(CliContext& context, const CliPrompter& prompter,
 
 bool LoadListFile(Session& session, CliPrompter& prompter, const std::filesystem::path& path) {
   prompter.open_file = path;
-  // The text/CSV open command reads a name ending in .csv as CSV and every other one as text,
-  // which is what TextListKindOf asks for.
-  return TextListKindOf(path) ? OpenTextFile(session, prompter) : OpenFile(session, prompter);
+  // The text/CSV open command reads a .csv name as CSV and any other as text, and Open reads
+  // .cht and .cheats as the peers' files and any other name as a .clt: between them, the kinds
+  // Save's rule gives.
+  return TextListKindOf(KindOfName(path)) ? OpenTextFile(session, prompter)
+                                          : OpenFile(session, prompter);
 }
 
 bool SaveListFile(Session& session, CliPrompter& prompter, const std::filesystem::path& path,
                   CltLayout layout, bool vbam) {
-  if (const std::optional<TextListKind> kind = TextListKindOf(path)) {
-    return ExportTextList(session, prompter, path, *kind);
+  const ListFileKind kind = KindOfName(path);
+  if (const std::optional<TextListKind> text = TextListKindOf(kind)) {
+    return ExportTextList(session, prompter, path, *text);
   }
-  if (const std::optional<PeerFormat> peer = PeerFormatOf(path.string())) {
+  if (const std::optional<PeerFormat> peer = PeerFormatOf(kind)) {
     return ExportPeerFile(session, prompter, path, *peer);
   }
   prompter.save_file = path;

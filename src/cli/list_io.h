@@ -13,10 +13,6 @@
 
 namespace morvane::cli {
 
-/// The line-based list a file name asks for: a name ending in .txt or .text (any case) is a
-/// text list, .csv a CSV list; nothing for any other name (a .clt cheat list).
-std::optional<TextListKind> TextListKindOf(const std::filesystem::path& path);
-
 /// The answers `--long-codes` takes, in the order of the 16-digit question's choices.
 inline constexpr const char* kLongCodesWords[] = {"gs", "ar", "raw"};
 /// The choice of the 16-digit question a `--long-codes` word gives; nothing for "".
@@ -33,14 +29,16 @@ bool LongCodesUsageError(CliContext& context, const CliPrompter& prompter,
 inline constexpr std::string_view kLongCodesMissing =
     "the file holds 16-digit codes and its name proposes no family: give --long-codes gs|ar|raw";
 
-/// Loads `path` into the session as the editor does: a text or CSV list (TextListKindOf)
-/// through the text/CSV open command, any other file through Open (a .cht or .cheats file as
-/// the peer's cheat file, any other as a .clt file of VBA-M or either classic layout);
+/// Loads `path` into the session as the editor does, the name read as Save reads it
+/// (NameRule::kSave): a text or CSV list through the text/CSV open command, any other file
+/// through Open (a .cht or .cheats file as the peer's cheat file, any other as a .clt file of
+/// VBA-M or either classic layout);
 /// `prompter` answers the dialog and the 16-digit question. Messages and errors go to the
 /// prompter. True when the list was loaded.
 bool LoadListFile(Session& session, CliPrompter& prompter, const std::filesystem::path& path);
 
-/// Saves the session's list under `path`. A text or CSV name (TextListKindOf) is written
+/// Saves the session's list under `path`, the name read as Save reads it (NameRule::kSave).
+/// A text or CSV name is written
 /// exactly as named in that layout, with the session's text output options, after the export
 /// commands' checks; `layout` and the close-up answer play no part. Any other name is saved
 /// as Save As does (kCurrent) or Save as 1.8b (k18b): the record builder with its checks and

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/list_file_kinds.h"
 #include "app/recent_files.h"
 #include "base/file_io.h"
 #include "clt/clt_loader.h"
@@ -30,11 +31,6 @@ bool LoadRecordImage(Session& session, const RecordImage& image) {
   return true;
 }
 
-bool IsVbamListFile(const std::filesystem::path& path) {
-  const FileBytes head = ReadFileHead(path, kCltHeaderSize);
-  return !head.error && HasVbamHeader(head.bytes);
-}
-
 bool OpenCheatFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
                    const std::string& remembered_name) {
   // A VBA-M list of up to 100 cheats fits in the bytes the classic layouts are read from.
@@ -45,7 +41,12 @@ bool OpenCheatFile(Session& session, Prompter& prompter, const std::filesystem::
     prompter.ErrorBox(ErrorText(head.error, path));
     return false;
   }
-  const VbamProbe probe = ProbeVbamList(head.bytes, size_error ? head.bytes.size() : size);
+  const std::uint64_t file_size = size_error ? head.bytes.size() : size;
+  // A VBA-M header whose count or size does not fit its records falls to the classic
+  // reader, which refuses it.
+  const VbamProbe probe = CltKindOfContent(head.bytes, file_size) == ListFileKind::kVbamClt
+                              ? ProbeVbamList(head.bytes, file_size)
+                              : VbamProbe{};
   switch (probe.kind) {
     case VbamListKind::kGameBoy:
       prompter.Message(kGameBoyListMessage);

@@ -19,10 +19,6 @@ CltReadResult ReadCheatFile(const std::filesystem::path& path);
 /// The caller has set session.doc.file_name; the caption is the caller's too.
 bool LoadRecordImage(Session& session, const RecordImage& image);
 
-/// True when the file at `path` is a VBA-M list by its header (version 1, type 1), so that
-/// Save writes it back in that layout.
-bool IsVbamListFile(const std::filesystem::path& path);
-
 /// OpenCheatFile: reads `path` as a .clt file and loads it under that name: a VBA-M list by
 /// its header (a Game Boy list, or one of more than 100 cheats, is refused with its message,
 /// `remembered_name` put back), any other file in the classic layouts.

@@ -5,11 +5,11 @@
 
 #include "app/cheat_file_open.h"
 #include "app/dialog_folders.h"
+#include "app/list_file_kinds.h"
 #include "app/peer_file_commands.h"
 #include "app/recent_files.h"
 #include "app/save_commands.h"
 #include "app/text_list_commands.h"
-#include "base/ascii.h"
 
 namespace morvane {
 
@@ -22,31 +22,38 @@ bool FileExists(const std::filesystem::path& path) {
          !std::filesystem::is_directory(path, ec);
 }
 
-// Reads the current file as stored again: the re-reading step of Reopen.
-bool ReadCurrentFileAgain(Session& session, Prompter& prompter, const std::string& name) {
-  // A ".text" name is one Save writes as a text list, so it is read back as one too.
-  const bool text = EndsWithIgnoringCase(name, ".txt") || EndsWithIgnoringCase(name, ".text");
-  if (text || EndsWithIgnoringCase(name, ".csv")) {
-    return ImportTextListFile(session, prompter, name,
-                              text ? TextListKind::kText : TextListKind::kCsv,
-                              session.doc.file_name);
+// Reads `path` into the document as a list of `kind`.
+bool ReadListFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
+                  ListFileKind kind, const std::string& remembered_name) {
+  if (const std::optional<TextListKind> text = TextListKindOf(kind)) {
+    return ImportTextListFile(session, prompter, path, *text, remembered_name);
   }
-  if (const std::optional<PeerFormat> peer = PeerFormatOf(name)) {
-    return ImportPeerFile(session, prompter, name, *peer, session.doc.file_name);
+  if (const std::optional<PeerFormat> peer = PeerFormatOf(kind)) {
+    return ImportPeerFile(session, prompter, path, *peer, remembered_name);
   }
-  // Every other name is read as a .clt file.
-  return OpenCheatFile(session, prompter, name, session.doc.file_name);
+  return OpenCheatFile(session, prompter, path, remembered_name);
 }
 
-// The open sequence shared by Open, a recent entry, a dropped file and the command line.
-// A .cht or .cheats name is imported as the peer's cheat file.
+// Reads the current file as stored again: the re-reading step of Reopen. The name is read
+// as Save writes it (a ".text" name is a text list, so it is read back as one too).
+bool ReadCurrentFileAgain(Session& session, Prompter& prompter, const std::string& name) {
+  return ReadListFile(session, prompter, name,
+                      ListFileKindOfName(name, NameRule::kSave).value_or(ListFileKind::kClt),
+                      session.doc.file_name);
+}
+
+// The open sequence shared by Open, a recent entry, a dropped file, the command line and
+// --open: the file read as `kind`, then the caption.
 bool OpenAndShow(Session& session, Prompter& prompter, const std::filesystem::path& path,
-                 const std::string& remembered_name) {
-  const std::optional<PeerFormat> peer = PeerFormatOf(path.string());
-  const bool loaded = peer ? ImportPeerFile(session, prompter, path, *peer, remembered_name)
-                           : OpenCheatFile(session, prompter, path, remembered_name);
+                 ListFileKind kind, const std::string& remembered_name) {
+  const bool loaded = ReadListFile(session, prompter, path, kind, remembered_name);
   ShowFileNameInCaption(session.doc);
   return loaded;
+}
+
+// The kind Open, a recent entry and --open read a file as.
+ListFileKind OpenedKind(const std::filesystem::path& path) {
+  return ListFileKindOfName(path.string(), NameRule::kOpen).value_or(ListFileKind::kClt);
 }
 
 }  // namespace
@@ -68,7 +75,7 @@ bool OpenFile(Session& session, Prompter& prompter) {
     ShowFileNameInCaption(session.doc);
     return false;
   }
-  return OpenAndShow(session, prompter, *chosen, remembered);
+  return OpenAndShow(session, prompter, *chosen, OpenedKind(*chosen), remembered);
 }
 
 bool ReopenFile(Session& session, Prompter& prompter) {
@@ -112,52 +119,35 @@ bool OpenRecentFile(Session& session, Prompter& prompter, int n) {
   }
   const std::string remembered = session.doc.file_name;
   if (!AskToSave(session, prompter)) return false;
-  return OpenAndShow(session, prompter, chosen, remembered);
+  return OpenAndShow(session, prompter, chosen, OpenedKind(chosen), remembered);
 }
 
 bool OpenDroppedFiles(Session& session, Prompter& prompter,
                       const std::vector<std::filesystem::path>& files) {
   if (files.empty()) return false;
   const std::filesystem::path& dropped = files.front();
-  const std::string name = dropped.string();
-  if (EndsWithIgnoringCase(name, ".clt") || PeerFormatOf(name)) {
-    const std::string remembered = session.doc.file_name;
-    if (!AskToSave(session, prompter)) return false;
-    return OpenAndShow(session, prompter, dropped, remembered);
-  }
-  const bool text = EndsWithIgnoringCase(name, ".txt");
-  if (text || EndsWithIgnoringCase(name, ".csv")) {
-    const std::string remembered = session.doc.file_name;
-    if (!AskToSave(session, prompter)) return false;
-    const bool read = ImportTextListFile(
-        session, prompter, dropped, text ? TextListKind::kText : TextListKind::kCsv, remembered);
-    ShowFileNameInCaption(session.doc);
-    return read;
-  }
-  return false;
+  const std::optional<ListFileKind> kind = ListFileKindOfName(dropped.string(), NameRule::kDrop);
+  if (!kind) return false;
+  const std::string remembered = session.doc.file_name;
+  if (!AskToSave(session, prompter)) return false;
+  return OpenAndShow(session, prompter, dropped, *kind, remembered);
 }
 
 bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string& argument) {
-  // Compared exactly: a name ending in ".CLT" is not opened.
-  const std::string_view end =
-      std::string_view(argument).substr(argument.size() >= 4 ? argument.size() - 4 : 0);
-  bool loaded = false;
-  if (const std::optional<PeerFormat> peer = PeerFormatOf(argument)) {
-    loaded = ImportPeerFile(session, prompter, argument, *peer, session.doc.file_name);
-  } else if (end == ".clt") {
-    loaded = OpenCheatFile(session, prompter, argument, std::string());
-  } else if (end == ".txt") {
-    loaded =
-        ImportTextListFile(session, prompter, argument, TextListKind::kText, session.doc.file_name);
+  const std::optional<ListFileKind> kind = ListFileKindOfName(argument, NameRule::kCommandLine);
+  if (!kind) {
+    ShowFileNameInCaption(session.doc);
+    return false;
   }
-  ShowFileNameInCaption(session.doc);
-  return loaded;
+  // Nothing is open yet, so a refused file leaves the document without a name.
+  return OpenAndShow(session, prompter, argument, *kind,
+                     IsCltKind(*kind) ? std::string() : session.doc.file_name);
 }
 
 bool OpenFileByName(Session& session, Prompter& prompter, const std::filesystem::path& path) {
   // A copy: the open sets the file name before it knows whether the file is a list.
   const std::string remembered = session.doc.file_name;
-  return OpenAndShow(session, prompter, path, remembered);
+  return OpenAndShow(session, prompter, path, OpenedKind(path), remembered);
 }
 
 }  // namespace morvane

@@ -27,9 +27,9 @@ inline constexpr std::string_view kOpenDialogFilter =
 /// True when the document was cleared.
 bool NewFile(Session& session, Prompter& prompter);
 
-/// mnuOpenFileClick: AskToSave, the open dialog, then the chosen file: a .cht or .cheats file
-/// (any case) imported as the peer's cheat file, any other as a .clt file (VBA-M's, or either
-/// classic layout). True when a file was loaded.
+/// mnuOpenFileClick: AskToSave, the open dialog, then the chosen file (NameRule::kOpen): a
+/// .cht or .cheats file (any case) imported as the peer's cheat file, any other as a .clt file
+/// (VBA-M's, or either classic layout). True when a file was loaded.
 bool OpenFile(Session& session, Prompter& prompter);
 
 /// mnuReOpenFileClick: reads the current file again as stored (asking first when modified;
@@ -42,13 +42,15 @@ bool ReopenFile(Session& session, Prompter& prompter);
 bool OpenRecentFile(Session& session, Prompter& prompter, int n);
 
 /// The files dropped on the window: the first one is opened when it ends in .clt (any case),
-/// or imported when it ends in .txt, .csv, .cht or .cheats (any case). True when it was loaded.
+/// or imported when it ends in .txt, .csv, .cht or .cheats (any case) (NameRule::kDrop).
+/// True when it was loaded.
 bool OpenDroppedFiles(Session& session, Prompter& prompter,
                       const std::vector<std::filesystem::path>& files);
 
 /// The file named on the command line at start-up (the first argument): opened when it ends
 /// in ".clt" exactly, imported as a text list when it ends in ".txt" exactly, as a peer's
-/// cheat file when it ends in ".cht" or ".cheats" (any case). True when it was loaded.
+/// cheat file when it ends in ".cht" or ".cheats" (any case) (NameRule::kCommandLine).
+/// True when it was loaded.
 bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string& argument);
 
 /// `morvane --open FILE`, the desktop's way in: opens FILE as Open opens the file chosen in

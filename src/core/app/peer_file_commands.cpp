@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "app/io_error_text.h"
-#include "base/ascii.h"
 #include "base/file_io.h"
 #include "clt/record_builder.h"
 #include "interop/mgba_cheats.h"
@@ -29,9 +28,9 @@ std::optional<std::size_t> ChoiceOf(std::optional<LongCodeFamily> family) {
 
 }  // namespace
 
-std::optional<PeerFormat> PeerFormatOf(std::string_view file_name) {
-  if (EndsWithIgnoringCase(file_name, ".cht")) return PeerFormat::kRetroArchCht;
-  if (EndsWithIgnoringCase(file_name, ".cheats")) return PeerFormat::kMgbaCheats;
+std::optional<PeerFormat> PeerFormatOf(ListFileKind kind) {
+  if (kind == ListFileKind::kRetroArchCht) return PeerFormat::kRetroArchCht;
+  if (kind == ListFileKind::kMgbaCheats) return PeerFormat::kMgbaCheats;
   return std::nullopt;
 }
 

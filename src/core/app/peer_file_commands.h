@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/list_file_kinds.h"
 #include "app/session.h"
 #include "base/prompter.h"
 
@@ -17,8 +18,8 @@ namespace morvane {
 /// The two peers' cheat files.
 enum class PeerFormat { kRetroArchCht, kMgbaCheats };
 
-/// The peer's format a file name asks for by its ending (any case): .cht or .cheats.
-std::optional<PeerFormat> PeerFormatOf(std::string_view file_name);
+/// The peer's format of a list file kind; nothing for the other kinds.
+std::optional<PeerFormat> PeerFormatOf(ListFileKind kind);
 
 /// The question of the 16-digit codes, asked once per file.
 inline constexpr std::string_view kLongCodeQuestion = "16桁のコードの種類を選んでください";

@@ -32,7 +32,8 @@ bool AskToSave(Session& session, Prompter& prompter);
 /// mnuSaveFileClick: writes the list to its current file (Save As when it has none): a name
 /// ending in .txt or .text (any case) in the text layout, .csv in the CSV layout, .cht and
 /// .cheats as the peer's cheat file, any other name as a cheat list, keeping the layout of the
-/// existing file (VBA-M's by its header, 1.8b for 8412 bytes). True when written.
+/// existing file (VBA-M's by its header, 1.8b for 8412 bytes): NameRule::kSave, then
+/// CltKindOfFile. True when written.
 bool SaveFile(Session& session, Prompter& prompter);
 
 /// mnuSaveAsFileClick: the record builder, the save dialog, then what its filter in use asks

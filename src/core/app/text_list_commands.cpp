@@ -7,7 +7,6 @@
 #include "app/dialog_folders.h"
 #include "app/io_error_text.h"
 #include "app/save_commands.h"
-#include "base/ascii.h"
 #include "base/file_io.h"
 #include "clt/clt_loader.h"
 #include "textio/csv_import.h"
@@ -23,21 +22,29 @@ TextOutputOptions OutputOptions(const Settings& settings) {
   return TextOutputOptions{settings.output_on_off, settings.output_code, settings.output_comment};
 }
 
-// The export commands: the checks, the dialog, the extension, the file. `ending` is appended
-// unless the chosen name ends in it (any case).
+// The list file kind of a line-based layout.
+ListFileKind KindOf(TextListKind kind) {
+  return kind == TextListKind::kCsv ? ListFileKind::kCsv : ListFileKind::kText;
+}
+
+// The export commands: the checks, the dialog, the extension, the file. The layout's ending
+// is appended unless the chosen name ends in it (any case).
 bool ExportThroughDialog(const Session& session, Prompter& prompter, TextListKind kind,
-                         const FileDialogRequest& dialog, std::string_view ending,
-                         std::filesystem::path* chosen_folder) {
+                         const FileDialogRequest& dialog, std::filesystem::path* chosen_folder) {
   if (RefuseTextOutput(session, prompter, TextOutputCommand::kExportCommand)) return false;
   const std::optional<std::filesystem::path> chosen = prompter.ChooseSaveFile(dialog);
   if (!chosen) return false;
-  std::string name = chosen->string();
-  if (chosen_folder != nullptr) *chosen_folder = std::filesystem::path(name).parent_path();
-  if (!EndsWithIgnoringCase(name, ending)) name += ending;
-  return WriteTextListFile(session, prompter, name, kind);
+  if (chosen_folder != nullptr) *chosen_folder = chosen->parent_path();
+  return WriteTextListFile(session, prompter, NameWithEnding(chosen->string(), KindOf(kind)), kind);
 }
 
 }  // namespace
+
+std::optional<TextListKind> TextListKindOf(ListFileKind kind) {
+  if (kind == ListFileKind::kText) return TextListKind::kText;
+  if (kind == ListFileKind::kCsv) return TextListKind::kCsv;
+  return std::nullopt;
+}
 
 bool ImportTextListFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
                         TextListKind kind, std::string remembered_name) {
@@ -86,10 +93,10 @@ bool OpenTextFile(Session& session, Prompter& prompter) {
       FileDialogRequest{std::string(kTextOpenDialogFilter), session.dialog_folder});
   bool read = false;
   if (chosen) {
-    read = ImportTextListFile(
-        session, prompter, *chosen,
-        EndsWithIgnoringCase(chosen->string(), ".csv") ? TextListKind::kCsv : TextListKind::kText,
-        remembered);
+    const ListFileKind kind =
+        ListFileKindOfName(chosen->string(), NameRule::kTextOpen).value_or(ListFileKind::kText);
+    read = ImportTextListFile(session, prompter, *chosen,
+                              TextListKindOf(kind).value_or(TextListKind::kText), remembered);
   }
   ShowFileNameInCaption(session.doc);
   return read;
@@ -99,14 +106,13 @@ bool SaveAsText(Session& session, Prompter& prompter) {
   SetDialogFolders(session);
   return ExportThroughDialog(
       session, prompter, TextListKind::kText,
-      FileDialogRequest{std::string(kTextSaveDialogFilter), session.dialog_folder}, ".txt",
-      nullptr);
+      FileDialogRequest{std::string(kTextSaveDialogFilter), session.dialog_folder}, nullptr);
 }
 
 bool SaveAsCsv(Session& session, Prompter& prompter) {
   return ExportThroughDialog(
       session, prompter, TextListKind::kCsv,
-      FileDialogRequest{std::string(kCsvSaveDialogFilter), session.csv_dialog_folder}, ".csv",
+      FileDialogRequest{std::string(kCsvSaveDialogFilter), session.csv_dialog_folder},
       &session.csv_dialog_folder);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/list_file_kinds.h"
 #include "app/session.h"
 #include "base/prompter.h"
 #include "textio/text_export.h"
@@ -26,6 +28,9 @@ inline constexpr std::string_view kCsvSaveDialogFilter =
 /// The two line-based list layouts besides the .clt image.
 enum class TextListKind { kText, kCsv };
 
+/// The line-based layout of a list file kind; nothing for the other kinds.
+std::optional<TextListKind> TextListKindOf(ListFileKind kind);
+
 /// Reads a .txt or .csv list into the document under `path`'s name: the file's lines, each
 /// followed by CR LF, through ParseCheatText / ParseCheatCsv. A file that cannot be read
 /// shows IoErrorText and leaves everything as it was; an empty one shows kCannotOpenMessage
@@ -44,9 +49,9 @@ bool WriteTextListFile(const Session& session, Prompter& prompter,
 bool RefuseTextOutput(const Session& session, Prompter& prompter, TextOutputCommand command);
 
 /// mnuOpenTextFileClick: AskToSave, the text/CSV open dialog, then the chosen file imported
-/// as CSV when its name ends in .csv (any case), else as text. The document then carries the
-/// file's name, counts as unchanged and undo cannot go back past the import; an empty file is
-/// refused with kCannotOpenMessage and the name the document had before the command.
+/// as CSV when its name ends in .csv (any case), else as text (NameRule::kTextOpen). The document
+/// then carries the file's name, counts as unchanged and undo cannot go back past the import; an
+/// empty file is refused with kCannotOpenMessage and the name the document had before the command.
 /// True when a file was imported.
 bool OpenTextFile(Session& session, Prompter& prompter);
 

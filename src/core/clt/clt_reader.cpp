@@ -31,7 +31,7 @@ std::error_code make_error_code(CltError error) {
 
 CltReadResult DecodeCheatFile(std::string_view bytes) {
   CltReadResult result;
-  if (bytes.size() == kCltFileSize18b) {
+  if (CltLayoutOfSize(bytes.size()) == CltLayout::k18b) {
     result.layout = CltLayout::k18b;
     result.image = ImageFrom18b(bytes);
   } else if (bytes.size() >= kCltFileSize) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -21,8 +22,14 @@ struct CltReadResult {
   std::error_code error;  ///< set when nothing could be read; image and layout are then unused
 };
 
-/// Reads the bytes of a .clt file: exactly 8412 bytes are the 1.8b layout, anything else
-/// is the current layout taken from the first 8012 bytes. A shorter file is an error.
+/// The layout of a .clt file of `size` bytes: exactly 8412 bytes are the 1.8b layout,
+/// anything else the current one.
+constexpr CltLayout CltLayoutOfSize(std::uint64_t size) {
+  return size == kCltFileSize18b ? CltLayout::k18b : CltLayout::kCurrent;
+}
+
+/// Reads the bytes of a .clt file: the 1.8b layout when CltLayoutOfSize says so, else the
+/// current layout taken from the first 8012 bytes. A shorter file is an error.
 CltReadResult DecodeCheatFile(std::string_view bytes);
 
 }  // namespace morvane
