@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Session session;
-  session.doc.file_name = "fuzz.clt";
-  const bool loaded = LoadRecordImage(session, file.image);
+  const bool loaded = LoadRecordImage(session, file.image, "fuzz.clt");
   Check(loaded == IsLoadableHeader(file.image));
   if (!loaded) return 0;
   const CheatList& list = session.doc.list;

@@ -23,23 +23,22 @@ CltReadResult ReadCheatFile(const std::filesystem::path& path) {
   return DecodeCheatFile(file.bytes);
 }
 
-bool LoadRecordImage(Session& session, const RecordImage& image) {
+bool LoadRecordImage(Session& session, const RecordImage& image, const std::string& file_name) {
   const std::vector<CheatRow> rows = RowsFromImage(image);
   if (rows.empty()) return false;
   LoadRows(session.doc, rows);
-  UpdateRecentFiles(session.recent, session.doc.file_name);
+  UpdateRecentFiles(session.recent, file_name);
   return true;
 }
 
-bool OpenCheatFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
-                   const std::string& remembered_name) {
+ReadOutcome OpenCheatFile(Session& session, Prompter& prompter, const std::filesystem::path& path) {
   // A VBA-M list of up to 100 cheats fits in the bytes the classic layouts are read from.
   const FileBytes head = ReadFileHead(path, kCltFileSize18b + 1);
   std::error_code size_error;
   const std::uintmax_t size = std::filesystem::file_size(path, size_error);
   if (head.error) {
     prompter.ErrorBox(ErrorText(head.error, path));
-    return false;
+    return ReadOutcome::kUnreadable;
   }
   const std::uint64_t file_size = size_error ? head.bytes.size() : size;
   // A VBA-M header whose count or size does not fit its records falls to the classic
@@ -50,33 +49,28 @@ bool OpenCheatFile(Session& session, Prompter& prompter, const std::filesystem::
   switch (probe.kind) {
     case VbamListKind::kGameBoy:
       prompter.Message(kGameBoyListMessage);
-      session.doc.file_name = remembered_name;
-      return false;
+      return ReadOutcome::kRefused;
     case VbamListKind::kTooMany:
       // Opening a part would lose the rest at the next save.
       prompter.Message(TooManyCheatsMessage(probe.count));
-      session.doc.file_name = remembered_name;
-      return false;
+      return ReadOutcome::kRefused;
     case VbamListKind::kVbam:
-      session.doc.file_name = path.string();
       LoadRows(session.doc, ReadVbamList(head.bytes));
-      UpdateRecentFiles(session.recent, session.doc.file_name);
-      return true;
+      UpdateRecentFiles(session.recent, path.string());
+      return ReadOutcome::kTaken;
     case VbamListKind::kClassic:
       break;
   }
   CltReadResult file = DecodeCheatFile(head.bytes);
   if (file.error) {
     prompter.ErrorBox(ErrorText(file.error, path));
-    return false;
+    return ReadOutcome::kUnreadable;
   }
-  session.doc.file_name = path.string();
-  if (!LoadRecordImage(session, file.image)) {
+  if (!LoadRecordImage(session, file.image, path.string())) {
     prompter.Message(kCannotOpenMessage);
-    session.doc.file_name = remembered_name;
-    return false;
+    return ReadOutcome::kRefused;
   }
-  return true;
+  return ReadOutcome::kTaken;
 }
 
 }  // namespace morvane

@@ -1,7 +1,9 @@
 #include "app/open_commands.h"
 
+#include <functional>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "app/cheat_file_open.h"
 #include "app/dialog_folders.h"
@@ -23,37 +25,51 @@ bool FileExists(const std::filesystem::path& path) {
 }
 
 // Reads `path` into the document as a list of `kind`.
-bool ReadListFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
-                  ListFileKind kind, const std::string& remembered_name) {
+ReadOutcome ReadListFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
+                         ListFileKind kind) {
   if (const std::optional<TextListKind> text = TextListKindOf(kind)) {
-    return ImportTextListFile(session, prompter, path, *text, remembered_name);
+    return ImportTextListFile(session, prompter, path, *text);
   }
   if (const std::optional<PeerFormat> peer = PeerFormatOf(kind)) {
-    return ImportPeerFile(session, prompter, path, *peer, remembered_name);
+    return ImportPeerFile(session, prompter, path, *peer);
   }
-  return OpenCheatFile(session, prompter, path, remembered_name);
+  return OpenCheatFile(session, prompter, path);
+}
+
+// The open sequence of every command that reads a file into the document, and the one place
+// that names the document after an open: `path` when its list was taken, `name_if_refused`
+// when the file was read but refused, the name as it is when the file could not be read.
+// Then the caption. True when the list was taken.
+bool OpenAndShow(Session& session, Prompter& prompter, const std::filesystem::path& path,
+                 ListFileKind kind, std::string name_if_refused) {
+  const ReadOutcome outcome = ReadListFile(session, prompter, path, kind);
+  switch (outcome) {
+    case ReadOutcome::kTaken:
+      session.doc.file_name = path.string();
+      break;
+    case ReadOutcome::kRefused:
+      session.doc.file_name = std::move(name_if_refused);
+      break;
+    case ReadOutcome::kUnreadable:
+      break;
+  }
+  ShowFileNameInCaption(session.doc);
+  return outcome == ReadOutcome::kTaken;
 }
 
 // Reads the current file as stored again: the re-reading step of Reopen. The name is read
-// as Save writes it (a ".text" name is a text list, so it is read back as one too).
+// as Save writes it (a ".text" name is a text list, so it is read back as one too). A file
+// refused leaves the document as it is, under the name it has now.
 bool ReadCurrentFileAgain(Session& session, Prompter& prompter, const std::string& name) {
-  return ReadListFile(session, prompter, name,
-                      ListFileKindOfName(name, NameRule::kSave).value_or(ListFileKind::kClt),
-                      session.doc.file_name);
+  return OpenAndShow(session, prompter, name,
+                     ListFileKindOfName(name, NameRule::kSave).value_or(ListFileKind::kClt),
+                     session.doc.file_name);
 }
 
-// The open sequence shared by Open, a recent entry, a dropped file, the command line and
-// --open: the file read as `kind`, then the caption.
-bool OpenAndShow(Session& session, Prompter& prompter, const std::filesystem::path& path,
-                 ListFileKind kind, const std::string& remembered_name) {
-  const bool loaded = ReadListFile(session, prompter, path, kind, remembered_name);
-  ShowFileNameInCaption(session.doc);
-  return loaded;
-}
-
-// The kind Open, a recent entry and --open read a file as.
-ListFileKind OpenedKind(const std::filesystem::path& path) {
-  return ListFileKindOfName(path.string(), NameRule::kOpen).value_or(ListFileKind::kClt);
+// The open dialog's answer, or nothing when the user cancels it.
+std::optional<std::filesystem::path> ChooseListFile(Session& session, Prompter& prompter) {
+  return prompter.ChooseOpenFile(
+      FileDialogRequest{std::string(kOpenDialogFilter), session.dialog_folder});
 }
 
 }  // namespace
@@ -65,17 +81,26 @@ bool NewFile(Session& session, Prompter& prompter) {
   return true;
 }
 
-bool OpenFile(Session& session, Prompter& prompter) {
-  SetDialogFolders(session);
-  const std::string remembered = session.doc.file_name;
+bool AskToSaveThenOpen(Session& session, Prompter& prompter, NameRule rule,
+                       const std::function<std::optional<std::filesystem::path>()>& choose) {
+  // A Yes at the save prompt runs Save As, which renames the document; a file then refused
+  // leaves it under the name it had when the command started.
+  std::string name_before = session.doc.file_name;
   if (!AskToSave(session, prompter)) return false;
-  std::optional<std::filesystem::path> chosen = prompter.ChooseOpenFile(
-      FileDialogRequest{std::string(kOpenDialogFilter), session.dialog_folder});
-  if (!chosen) {
+  const std::optional<std::filesystem::path> chosen = choose();
+  const std::optional<ListFileKind> kind =
+      chosen ? ListFileKindOfName(chosen->string(), rule) : std::nullopt;
+  if (!kind) {
     ShowFileNameInCaption(session.doc);
     return false;
   }
-  return OpenAndShow(session, prompter, *chosen, OpenedKind(*chosen), remembered);
+  return OpenAndShow(session, prompter, *chosen, *kind, std::move(name_before));
+}
+
+bool OpenFile(Session& session, Prompter& prompter) {
+  SetDialogFolders(session);
+  return AskToSaveThenOpen(session, prompter, NameRule::kOpen,
+                           [&] { return ChooseListFile(session, prompter); });
 }
 
 bool ReopenFile(Session& session, Prompter& prompter) {
@@ -91,10 +116,7 @@ bool ReopenFile(Session& session, Prompter& prompter) {
         // The edits go to a new file; the document then shows the old file as stored, under
         // its own name again. When the old file cannot be read, the document keeps the edits
         // under the new name, which is where they now are.
-        if (SaveFileAs(session, prompter)) {
-          read = ReadCurrentFileAgain(session, prompter, name);
-          if (read) session.doc.file_name = name;
-        }
+        if (SaveFileAs(session, prompter)) read = ReadCurrentFileAgain(session, prompter, name);
         break;
       case Answer::kNo:
         read = ReadCurrentFileAgain(session, prompter, name);
@@ -117,20 +139,18 @@ bool OpenRecentFile(Session& session, Prompter& prompter, int n) {
     prompter.Message(kFileMissingMessage);
     return false;
   }
-  const std::string remembered = session.doc.file_name;
-  if (!AskToSave(session, prompter)) return false;
-  return OpenAndShow(session, prompter, chosen, OpenedKind(chosen), remembered);
+  return AskToSaveThenOpen(session, prompter, NameRule::kOpen,
+                           [&] { return std::optional<std::filesystem::path>(chosen); });
 }
 
 bool OpenDroppedFiles(Session& session, Prompter& prompter,
                       const std::vector<std::filesystem::path>& files) {
   if (files.empty()) return false;
   const std::filesystem::path& dropped = files.front();
-  const std::optional<ListFileKind> kind = ListFileKindOfName(dropped.string(), NameRule::kDrop);
-  if (!kind) return false;
-  const std::string remembered = session.doc.file_name;
-  if (!AskToSave(session, prompter)) return false;
-  return OpenAndShow(session, prompter, dropped, *kind, remembered);
+  // A file the drop does not take is left alone, without the save prompt.
+  if (!ListFileKindOfName(dropped.string(), NameRule::kDrop)) return false;
+  return AskToSaveThenOpen(session, prompter, NameRule::kDrop,
+                           [&] { return std::optional<std::filesystem::path>(dropped); });
 }
 
 bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string& argument) {
@@ -139,15 +159,14 @@ bool OpenCommandLineFile(Session& session, Prompter& prompter, const std::string
     ShowFileNameInCaption(session.doc);
     return false;
   }
-  // Nothing is open yet, so a refused file leaves the document without a name.
-  return OpenAndShow(session, prompter, argument, *kind,
-                     IsCltKind(*kind) ? std::string() : session.doc.file_name);
+  return OpenAndShow(session, prompter, argument, *kind, session.doc.file_name);
 }
 
 bool OpenFileByName(Session& session, Prompter& prompter, const std::filesystem::path& path) {
-  // A copy: the open sets the file name before it knows whether the file is a list.
-  const std::string remembered = session.doc.file_name;
-  return OpenAndShow(session, prompter, path, OpenedKind(path), remembered);
+  return OpenAndShow(
+      session, prompter, path,
+      ListFileKindOfName(path.string(), NameRule::kOpen).value_or(ListFileKind::kClt),
+      session.doc.file_name);
 }
 
 }  // namespace morvane

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/list_file_kinds.h"
 #include "app/session.h"
 #include "base/prompter.h"
 
@@ -22,6 +25,16 @@ inline constexpr std::string_view kFileMissingMessage = "ファイルが存在�
 inline constexpr std::string_view kOpenDialogFilter =
     "VBA用チートリスト (*.clt)|*.clt|RetroArch チートファイル (*.cht)|*.cht|"
     "mGBA チートファイル (*.cheats)|*.cheats|すべてのファイル (*.*)|*.*";
+
+/// The open sequence of the commands that may replace a modified list (Open, a recent entry,
+/// a dropped file, the text/CSV import): AskToSave, then the file `choose` gives (a dialog in
+/// it runs after the question; nothing ends the command there), read as `rule` takes its
+/// name. A file whose list is taken names the document; one read but refused leaves the
+/// document under the name it had when the command started, even when a Yes at the prompt
+/// saved it under another; one that cannot be read leaves the name as it is. The caption is
+/// set from the name in every case. True when the file's list was taken.
+bool AskToSaveThenOpen(Session& session, Prompter& prompter, NameRule rule,
+                       const std::function<std::optional<std::filesystem::path>()>& choose);
 
 /// mnuNewFileClick: AskToSave, then an empty document without a file name.
 /// True when the document was cleared.

@@ -47,37 +47,32 @@ std::string RowsSkippedMessage(std::size_t skipped) {
   return std::to_string(skipped) + "個のコードはこの形式で書き出せないため、書き出しませんでした";
 }
 
-bool ImportPeerFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
-                    PeerFormat format, std::string remembered_name) {
+ReadOutcome ImportPeerFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
+                           PeerFormat format) {
   const FileBytes file = ReadWholeFile(path);
   if (file.error) {
     prompter.ErrorBox(IoErrorText(file.error));
-    return false;
+    return ReadOutcome::kUnreadable;
   }
   const std::optional<PeerRows> rows = format == PeerFormat::kRetroArchCht
                                            ? ReadRetroArchCht(file.bytes)
                                            : std::optional(ReadMgbaCheats(file.bytes));
   if (!rows || rows->empty()) {
     prompter.Message(kNoCheatMessage);
-    session.doc.file_name = std::move(remembered_name);
-    return false;
+    return ReadOutcome::kRefused;
   }
   LongCodeFamily family = LongCodeFamily::kGameShark;
   if (NeedsLongCodeFamily(*rows)) {
     const std::optional<std::size_t> choice =
         prompter.Choose(kLongCodeQuestion, LongCodeChoices(),
                         ChoiceOf(ProposedLongCodeFamily(path.filename().string())));
-    if (!choice || *choice >= std::size(kChoiceFamilies)) {
-      session.doc.file_name = std::move(remembered_name);
-      return false;
-    }
+    if (!choice || *choice >= std::size(kChoiceFamilies)) return ReadOutcome::kRefused;
     family = kChoiceFamilies[*choice];
   }
   const PeerImport import = FinishPeerRows(*rows, family);
   if (import.cut > 0) prompter.Message(RowsCutMessage(import.cut));
   LoadImportedRows(session.doc, import.rows);
-  session.doc.file_name = path.string();
-  return true;
+  return ReadOutcome::kTaken;
 }
 
 bool ExportPeerFile(const Session& session, Prompter& prompter, const std::filesystem::path& path,

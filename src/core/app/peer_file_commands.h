@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/list_file_kinds.h"
+#include "app/read_outcome.h"
 #include "app/session.h"
 #include "base/prompter.h"
 
@@ -35,14 +36,14 @@ std::string RowsCutMessage(std::size_t cut);
 /// `skipped` entries have no form in the file written.
 std::string RowsSkippedMessage(std::size_t skipped);
 
-/// Reads a .cht or .cheats file into the document under `path`'s name: asks kLongCodeQuestion
-/// when the file does not tell the family of its 16-digit codes (proposing the one the file
-/// name tells), says how many rows past the 100th were left out, and loads the rest as an
-/// import does. A file that cannot be read shows the error box; one with no cheat shows
-/// kNoCheatMessage and puts `remembered_name` back, as Cancel does; the list is unchanged.
-/// True when the list was loaded. The caption is the caller's to set.
-bool ImportPeerFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
-                    PeerFormat format, std::string remembered_name);
+/// Reads a .cht or .cheats file into the document: asks kLongCodeQuestion when the file does
+/// not tell the family of its 16-digit codes (proposing the one the file name tells), says how
+/// many rows past the 100th were left out, and loads the rest as an import does. A file that
+/// cannot be read shows the error box; one with no cheat shows kNoCheatMessage and is refused,
+/// as Cancel is; the list is then unchanged. The current file name and the caption are the
+/// caller's.
+ReadOutcome ImportPeerFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
+                           PeerFormat format);
 
 /// Writes the list to `path`, exactly as named, as a .cht or .cheats file. Refused as the
 /// record builder refuses with kNoCodeMessage and the invalid rows' message; says how many

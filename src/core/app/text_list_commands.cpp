@@ -2,11 +2,10 @@
 
 #include <optional>
 #include <system_error>
-#include <utility>
 
 #include "app/dialog_folders.h"
 #include "app/io_error_text.h"
-#include "app/save_commands.h"
+#include "app/open_commands.h"
 #include "base/file_io.h"
 #include "clt/clt_loader.h"
 #include "textio/csv_import.h"
@@ -46,24 +45,22 @@ std::optional<TextListKind> TextListKindOf(ListFileKind kind) {
   return std::nullopt;
 }
 
-bool ImportTextListFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
-                        TextListKind kind, std::string remembered_name) {
+ReadOutcome ImportTextListFile(Session& session, Prompter& prompter,
+                               const std::filesystem::path& path, TextListKind kind) {
   const FileBytes file = ReadWholeFile(path);
   if (file.error) {
     prompter.ErrorBox(IoErrorText(file.error));
-    return false;
+    return ReadOutcome::kUnreadable;
   }
-  session.doc.file_name = path.string();
   const std::string text = JoinLinesCrLf(file.bytes);
   const std::optional<ImportedRows> rows =
       kind == TextListKind::kCsv ? ParseCheatCsv(text) : ParseCheatText(text);
   if (!rows) {
     prompter.Message(kCannotOpenMessage);
-    session.doc.file_name = std::move(remembered_name);
-    return false;
+    return ReadOutcome::kRefused;
   }
   LoadImportedRows(session.doc, *rows);
-  return true;
+  return ReadOutcome::kTaken;
 }
 
 bool WriteTextListFile(const Session& session, Prompter& prompter,
@@ -87,19 +84,10 @@ bool RefuseTextOutput(const Session& session, Prompter& prompter, TextOutputComm
 
 bool OpenTextFile(Session& session, Prompter& prompter) {
   SetDialogFolders(session);
-  const std::string remembered = session.doc.file_name;
-  if (!AskToSave(session, prompter)) return false;
-  const std::optional<std::filesystem::path> chosen = prompter.ChooseOpenFile(
-      FileDialogRequest{std::string(kTextOpenDialogFilter), session.dialog_folder});
-  bool read = false;
-  if (chosen) {
-    const ListFileKind kind =
-        ListFileKindOfName(chosen->string(), NameRule::kTextOpen).value_or(ListFileKind::kText);
-    read = ImportTextListFile(session, prompter, *chosen,
-                              TextListKindOf(kind).value_or(TextListKind::kText), remembered);
-  }
-  ShowFileNameInCaption(session.doc);
-  return read;
+  return AskToSaveThenOpen(session, prompter, NameRule::kTextOpen, [&] {
+    return prompter.ChooseOpenFile(
+        FileDialogRequest{std::string(kTextOpenDialogFilter), session.dialog_folder});
+  });
 }
 
 bool SaveAsText(Session& session, Prompter& prompter) {

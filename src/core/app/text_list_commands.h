@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/list_file_kinds.h"
+#include "app/read_outcome.h"
 #include "app/session.h"
 #include "base/prompter.h"
 #include "textio/text_export.h"
@@ -31,13 +32,12 @@ enum class TextListKind { kText, kCsv };
 /// The line-based layout of a list file kind; nothing for the other kinds.
 std::optional<TextListKind> TextListKindOf(ListFileKind kind);
 
-/// Reads a .txt or .csv list into the document under `path`'s name: the file's lines, each
-/// followed by CR LF, through ParseCheatText / ParseCheatCsv. A file that cannot be read
-/// shows IoErrorText and leaves everything as it was; an empty one shows kCannotOpenMessage
-/// and `remembered_name` becomes the current file name again (a copy, as callers may pass the
-/// current name itself). True when the list was taken. The caption is the caller's to set.
-bool ImportTextListFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
-                        TextListKind kind, std::string remembered_name);
+/// Reads a .txt or .csv list into the document: the file's lines, each followed by CR LF,
+/// through ParseCheatText / ParseCheatCsv. A file that cannot be read shows IoErrorText; an
+/// empty one is refused with kCannotOpenMessage; the document is then as it was. The current
+/// file name and the caption are the caller's.
+ReadOutcome ImportTextListFile(Session& session, Prompter& prompter,
+                               const std::filesystem::path& path, TextListKind kind);
 
 /// Writes the list to `path` in the text or CSV export's line layout, replacing the file only
 /// once the new one is complete; shows IoErrorText when it cannot. True when written.

@@ -32,13 +32,12 @@ TEST(CheatFileOpenTest, Reads18bFileWhateverItsName) {
 TEST(CheatFileOpenTest, LoadReplacesTheDocumentAndTheRecordsAfterTheCountAreIgnored) {
   Session session;
   testing::FillRows(session.doc.list, {{}, {}, {}, {}, {}, {}, {" E ", "old", "old"}});
-  session.doc.file_name = "/x/list.clt";
   RecordImage image = ImageWith(3);
   CltRecord empty;  // a record whose texts are empty still makes a row
   empty.enabled = 1;
   image.SetRecord(2, empty);
 
-  ASSERT_TRUE(LoadRecordImage(session, image));
+  ASSERT_TRUE(LoadRecordImage(session, image, "/x/list.clt"));
   const Document& doc = session.doc;
   EXPECT_EQ(doc.list.code_count(), 3);
   EXPECT_EQ(doc.list.last_used_row(), 3);
@@ -66,15 +65,16 @@ TEST(CheatFileOpenTest, RefusalsAndFileErrorsChangeNothing) {
   session.doc.shown_file_name = "/before.clt";
   const Session before = session;
 
+  // The reader leaves the current file name alone: the open commands name the document
+  // (open_commands_test.cpp has the names a refused file leaves).
   FakePrompter prompter;
-  EXPECT_FALSE(OpenCheatFile(session, prompter, dir / "bad.clt", "/remembered.clt"));
+  EXPECT_EQ(OpenCheatFile(session, prompter, dir / "bad.clt"), ReadOutcome::kRefused);
   EXPECT_EQ(prompter.shown, std::vector<std::string>{"message: ファイルを開けませんでした"});
-  EXPECT_EQ(session.doc.file_name, "/remembered.clt");
-  session.doc.file_name = before.doc.file_name;
+  EXPECT_EQ(session.doc.file_name, before.doc.file_name);
 
   for (const char* name : {"short.clt", "missing.clt"}) {
     prompter.shown.clear();
-    EXPECT_FALSE(OpenCheatFile(session, prompter, dir / name, "/remembered.clt"));
+    EXPECT_EQ(OpenCheatFile(session, prompter, dir / name), ReadOutcome::kUnreadable);
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].rfind("error: " + (dir / name).string(), 0), 0u)
         << prompter.shown[0];

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/peer_file_commands.h"
+#include "clt/clt_loader.h"
 #include "clt/record_image.h"
 #include "core/app/file_command_fixture.h"
+#include "interop/vbam_clt.h"
 #include "support/fake_prompter.h"
+#include "support/peer_fixture.h"
 #include "support/test_files.h"
 
 namespace morvane {
@@ -53,6 +57,52 @@ TEST(OpenCommandsTest, FailedOpenAfterSaveAsGoesBackToTheNameBeforeTheCommand) {
   EXPECT_EQ(session.doc.Caption(), "Morvane  [/before.clt]");
   EXPECT_EQ(UsedRows(session), kRows);
   EXPECT_TRUE(fs::exists(dir / "new.clt"));
+}
+
+// Every reader's refusal, after a Yes at the save prompt renamed the document: the name goes
+// back to the one from before the command. A file that cannot be read is no refusal: the
+// document stays under the name the save gave it.
+TEST(OpenCommandsTest, ARefusedFileGoesBackToTheNameBeforeTheCommandAnUnreadableOneDoesNot) {
+  std::string game_boy(12 + 2 * 64, '\0');
+  game_boy.replace(0, 12, std::string("\1\0\0\0\1\0\0\0\2\0\0\0", 12));
+  const std::vector<testing::VbamRecord> many(120, {-1, 1, "02000000:01", ""});
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string shown;  // the last thing shown
+    bool back_to_before;
+  };
+  const Case cases[] = {
+      {"bad.clt", std::string(kCltFileSize, '\0'), "message: " + std::string(kCannotOpenMessage),
+       true},
+      {"gb.clt", game_boy, "message: " + std::string(kGameBoyListMessage), true},
+      {"many.clt", testing::VbamListBytes(many), "message: " + TooManyCheatsMessage(120), true},
+      {"none.cheats", "", "message: " + std::string(kNoCheatMessage), true},
+      {"asked.cht", std::string(testing::kChtSample), "choose: " + std::string(kLongCodeQuestion),
+       true},  // the question cancelled
+      {"empty.txt", "", "message: " + std::string(kCannotOpenMessage), true},
+      {"short.clt", std::string(100, '\0'), "error: ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteBytes(dir / c.name, c.bytes);
+    Session session;
+    SetRows(session, kRows);
+    session.doc.file_name = "/before.clt";
+    FakePrompter prompter;
+    prompter.answers = {Answer::kYes};
+    prompter.files = {dir / "new.clt"};
+    prompter.choices = {std::nullopt};
+    EXPECT_FALSE(OpenDroppedFiles(session, prompter, {dir / c.name}));
+    ASSERT_FALSE(prompter.shown.empty());
+    EXPECT_EQ(prompter.shown.back().rfind(c.shown, 0), 0u) << prompter.shown.back();
+    const std::string name = c.back_to_before ? "/before.clt" : (dir / "new.clt").string();
+    EXPECT_EQ(session.doc.file_name, name);
+    EXPECT_EQ(session.doc.Caption(), "Morvane  [" + name + "]");
+    EXPECT_EQ(UsedRows(session), kRows);
+    EXPECT_TRUE(fs::exists(dir / "new.clt"));
+  }
 }
 
 TEST(OpenCommandsTest, Reopen) {
