@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(list.InvariantViolation().empty());
 
   const ImageBuild build = BuildImage(list, BuildMode::kFile);
-  if (build.refusal != ImageRefusal::kNone) return 0;
+  if (!build.built()) return 0;
   // Saving keeps every mark and code; comments are cut to what a record holds.
   const std::vector<CheatRow> again = RowsFromImage(build.image);
   Check(static_cast<int>(again.size()) == list.code_count());

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           parts[5],
                           (data[0] & 1) != 0 ? StepCountMode::kArrival : StepCountMode::kCount};
   const SteppedCodes codes = GenerateSteppedCodes(fields);
-  Check(codes.refusal.empty() != codes.lines.empty());
+  Check(codes.refusal.has_value() == codes.lines.empty());
   Check(codes.lines.size() <= 256);
   std::uint32_t address_step = 0;
   std::uint32_t data_step = 0;

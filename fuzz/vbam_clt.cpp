@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PlaceImportedRows(list, rows);
   Check(list.InvariantViolation().empty());
   const ImageBuild build = BuildImage(list, BuildMode::kFile);
-  if (build.refusal != ImageRefusal::kNone) return 0;
+  if (!build.built()) return 0;
 
   const std::string saved = EncodeVbamList(build.image, list);
   Check(saved.size() == 12 + 84 * rows.size());

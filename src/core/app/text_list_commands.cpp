@@ -76,7 +76,7 @@ bool WriteTextListFile(const Session& session, Prompter& prompter,
 }
 
 bool RefuseTextOutput(const Session& session, Prompter& prompter, TextOutputCommand command) {
-  const std::optional<std::string_view> refusal =
+  const Refusal refusal =
       TextOutputRefusal(session.doc.list, OutputOptions(session.settings), command);
   if (refusal) prompter.Message(*refusal);
   return refusal.has_value();

@@ -11,6 +11,7 @@
 #include "codes/code_ciphers.h"
 #include "model/classify.h"
 #include "model/comment_cut.h"
+#include "model/list_messages.h"
 
 namespace morvane {
 
@@ -260,11 +261,11 @@ ImageBuild BuildImage(const CheatList& list, BuildMode mode) {
     return build;
   }
   if (list.code_count() <= 0) {
-    build.refusal = ImageRefusal::kNoCode;
+    build.refusal = std::string(kNoCodeMessage);
     return build;
   }
   if (list.last_used_row() > list.code_count()) {
-    build.refusal = ImageRefusal::kBlankRows;
+    build.blank_rows = true;
     return build;
   }
   const int count = list.code_count();
@@ -272,7 +273,7 @@ ImageBuild BuildImage(const CheatList& list, BuildMode mode) {
     if (ClassifyCode(list.Row(r).code) == kLabelInvalid) build.invalid_rows.push_back(r);
   }
   if (!build.invalid_rows.empty()) {
-    build.refusal = ImageRefusal::kInvalidCodes;
+    build.refusal = InvalidRowsMessage(build.invalid_rows);
     return build;
   }
   build.image.SetHeader(1, 0, count);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/refusal.h"
 #include "clt/record_image.h"
 #include "model/cheat_list.h"
 
@@ -25,23 +26,22 @@ inline constexpr std::string_view kInvalidCodesMessage = "不正なコードが�
 /// Nothing when the code text is no valid code.
 std::optional<CltRecord> BuildRecord(const CheatRow& row);
 
-/// Why a list cannot become a record image, in the order the checks run.
-enum class ImageRefusal {
-  kNone,          ///< the image was built
-  kNoCode,        ///< no entry (kNoCodeMessage)
-  kBlankRows,     ///< blank rows lie between entries (kCloseUpBlankRowsQuestion)
-  kInvalidCodes,  ///< some rows hold no valid code (InvalidRowsMessage)
-};
-
-/// What the record builder made of a list: the image, or why it refused.
+/// What the record builder made of a list: the image, or why there is none. Its checks run
+/// in this order: no entry (refusal kNoCodeMessage), blank rows between entries (blank_rows:
+/// the caller may close them up, kCloseUpBlankRowsQuestion, and build again), rows whose code
+/// is not valid (refusal InvalidRowsMessage of invalid_rows).
 struct ImageBuild {
   RecordImage image;              ///< version 1, the entry count and the records
-  ImageRefusal refusal = ImageRefusal::kNone;
-  std::vector<int> invalid_rows;  ///< the rows of kInvalidCodes, ascending
+  Refusal refusal;                ///< nothing unless a check refused the list
+  bool blank_rows = false;        ///< blank rows lie between entries: no image yet
+  std::vector<int> invalid_rows;  ///< the rows whose code is not valid, ascending
+
+  /// True when the image was built: no refusal, and no blank rows in between.
+  bool built() const { return !refusal && !blank_rows; }
 };
 
-/// The record builder over a list: no entry, blank rows between entries and invalid codes
-/// refuse it, in that order. For the emulator, a list without rows gives an image of count 0.
+/// The record builder over a list (ImageBuild tells its checks). For the emulator, a list
+/// without rows gives an image of count 0.
 ImageBuild BuildImage(const CheatList& list, BuildMode mode);
 
 /// The message that lists the rows whose code is not valid ("3行目" a line).

@@ -271,11 +271,11 @@ BoxReading ReadDividedBox(std::string_view box, std::string_view comment) {
     codes.push_back(ToUpperAscii(code));
   }
   if (codes.empty()) {
-    reading.refusal = kNoCodeMessage;
+    reading.refusal = std::string(kNoCodeMessage);
     return reading;
   }
   if (!valid) {
-    reading.refusal = kBadFormat;
+    reading.refusal = std::string(kBadFormat);
     return reading;
   }
   const std::string cut = CutComment(comment);
@@ -297,7 +297,7 @@ BoxReading ReadCombinedBox(std::string_view box) {
     });
   }
   if (!any_word) {
-    reading.refusal = kNoCodeMessage;
+    reading.refusal = std::string(kNoCodeMessage);
     return reading;
   }
   reading.entries = assigner.Finish();
@@ -327,8 +327,8 @@ CodeEntryResult EnterCodeBox(Document& doc, std::string_view box, std::string_vi
                              EntryMode mode, Prompter& prompter) {
   const BoxReading reading =
       mode == EntryMode::kDivided ? ReadDividedBox(box, comment) : ReadCombinedBox(box);
-  if (!reading.refusal.empty()) {
-    prompter.Message(reading.refusal);
+  if (reading.refusal) {
+    prompter.Message(*reading.refusal);
     return {};
   }
   return PlaceEntries(doc, reading.entries, prompter);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/prompter.h"
+#include "base/refusal.h"
 #include "codes/entry_mode.h"
 #include "model/document.h"
 
@@ -20,7 +21,7 @@ struct PendingEntry {
 /// The entries read from the code box, or the message that refuses the box.
 struct BoxReading {
   std::vector<PendingEntry> entries;  ///< at most 100, in the order of the box
-  std::string refusal;                ///< UTF-8 message to show; empty when the box was read
+  Refusal refusal;                    ///< nothing when the box was read
 };
 
 /// How a code box entry ended.

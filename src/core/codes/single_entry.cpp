@@ -7,6 +7,7 @@
 
 #include "base/ascii.h"
 #include "base/hex.h"
+#include "base/refusal.h"
 #include "codes/normalize.h"
 #include "model/comment_cut.h"
 
@@ -52,44 +53,44 @@ std::string PadToValueWidth(std::string data) {
   return data;
 }
 
-// VBA form: checks and builds xxxxxxxx:yy.. in lower case; a message text on failure.
-std::string_view BuildVbaCode(const SingleCheatInput& input, std::string& code) {
+// VBA form: checks and builds xxxxxxxx:yy.. in lower case; the first check's refusal.
+Refusal BuildVbaCode(const SingleCheatInput& input, std::string& code) {
   std::string address = input.address;
-  if (address.empty()) return kNoAddress;
-  if (address.size() > 8) return kAddressTooLong;
-  if (!IsHexText(address)) return kBadAddress;
+  if (address.empty()) return Refusal(kNoAddress);
+  if (address.size() > 8) return Refusal(kAddressTooLong);
+  if (!IsHexText(address)) return Refusal(kBadAddress);
   address.insert(0, 8 - address.size(), '0');
 
-  if (input.data.empty()) return kNoData;
+  if (input.data.empty()) return Refusal(kNoData);
   std::string data;
   if (input.radix == DataRadix::kHexadecimal) {
-    if (!IsHexText(input.data)) return kBadData;
+    if (!IsHexText(input.data)) return Refusal(kBadData);
     data = input.data;
   } else {
     const bool binary = input.radix == DataRadix::kBinary;
-    if (!AllDigitsBelow(input.data, binary ? '2' : ':')) return kBadData;
+    if (!AllDigitsBelow(input.data, binary ? '2' : ':')) return Refusal(kBadData);
     const std::optional<std::uint64_t> value = ReadValue(input.data, binary ? 2 : 10);
-    if (!value) return kDataTooLong;
+    if (!value) return Refusal(kDataTooLong);
     data = *value == 0 ? std::string("00") : HexUpper(static_cast<std::uint32_t>(*value), 1);
   }
   data = PadToValueWidth(std::move(data));
-  if (data.size() > 8) return kDataTooLong;
+  if (data.size() > 8) return Refusal(kDataTooLong);
 
   code = ToLowerAscii(address + ":" + data);
-  return {};
+  return std::nullopt;
 }
 
-// GS and CB forms: fixed lengths, hexadecimal only, upper case.
-std::string_view BuildFixedCode(const SingleCheatInput& input, std::string& code) {
+// GS and CB forms: fixed lengths, hexadecimal only, upper case; the first check's refusal.
+Refusal BuildFixedCode(const SingleCheatInput& input, std::string& code) {
   const std::size_t data_length = input.type == CheatType::kGs ? 8 : 4;
-  if (input.address.size() < 8) return kAddressTooShort;
-  if (input.address.size() > 8) return kAddressTooLong;
-  if (input.data.size() < data_length) return kDataTooShort;
-  if (input.data.size() > data_length) return kDataTooLong;
-  if (!IsHexText(input.address)) return kBadAddress;
-  if (!IsHexText(input.data)) return kBadData;
+  if (input.address.size() < 8) return Refusal(kAddressTooShort);
+  if (input.address.size() > 8) return Refusal(kAddressTooLong);
+  if (input.data.size() < data_length) return Refusal(kDataTooShort);
+  if (input.data.size() > data_length) return Refusal(kDataTooLong);
+  if (!IsHexText(input.address)) return Refusal(kBadAddress);
+  if (!IsHexText(input.data)) return Refusal(kBadData);
   code = ToUpperAscii(input.address + (input.type == CheatType::kCb ? " " : "") + input.data);
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -97,10 +98,10 @@ std::string_view BuildFixedCode(const SingleCheatInput& input, std::string& code
 SingleEntryResult EnterSingleCheat(Document& doc, const SingleCheatInput& input,
                                    Prompter& prompter) {
   std::string code;
-  const std::string_view refusal =
+  const Refusal refusal =
       input.type == CheatType::kVba ? BuildVbaCode(input, code) : BuildFixedCode(input, code);
-  if (!refusal.empty()) {
-    prompter.Message(refusal);
+  if (refusal) {
+    prompter.Message(*refusal);
     return {};
   }
   std::string comment = CutComment(input.comment);

@@ -37,13 +37,12 @@ void AppendCsvField(std::string& line, std::string_view field) {
 
 }  // namespace
 
-std::optional<std::string_view> TextOutputRefusal(const CheatList& list,
-                                                  const TextOutputOptions& options,
-                                                  TextOutputCommand command) {
-  if (list.code_count() == 0) return kNoCodeMessage;
+Refusal TextOutputRefusal(const CheatList& list, const TextOutputOptions& options,
+                          TextOutputCommand command) {
+  if (list.code_count() == 0) return std::string(kNoCodeMessage);
   if (AllOff(options)) {
-    return command == TextOutputCommand::kSaveTextName ? kTextOutputOffMessage
-                                                       : kCsvOutputOffMessage;
+    return std::string(command == TextOutputCommand::kSaveTextName ? kTextOutputOffMessage
+                                                                   : kCsvOutputOffMessage);
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/refusal.h"
 #include "editing/grid_state.h"
 #include "model/cheat_list.h"
 
@@ -16,12 +17,11 @@ enum class TextOutputCommand {
   kSaveCsvName,    ///< Save of a document named .csv
 };
 
-/// The message that refuses writing `list` as text or CSV, checked in this order: no entry
-/// (kNoCodeMessage), then every output option off (worded by `command`). Empty when the
+/// The refusal of writing `list` as text or CSV, checked in this order: no entry
+/// (kNoCodeMessage), then every output option off (worded by `command`). Nothing when the
 /// export may go ahead.
-std::optional<std::string_view> TextOutputRefusal(const CheatList& list,
-                                                  const TextOutputOptions& options,
-                                                  TextOutputCommand command);
+Refusal TextOutputRefusal(const CheatList& list, const TextOutputOptions& options,
+                          TextOutputCommand command);
 
 /// The text file of `list`: one CR LF line per row in use, in row order, holding the mark
 /// letter, the code (padded with blanks to 18 bytes when a comment follows and it is shorter)

@@ -110,7 +110,7 @@ SteppedCodes GenerateSteppedCodes(const StepFields& fields) {
 
 std::vector<std::string> OutputSteppedCodes(const StepFields& fields, Prompter& prompter) {
   SteppedCodes codes = GenerateSteppedCodes(fields);
-  if (!codes.refusal.empty()) prompter.Message(codes.refusal);
+  if (codes.refusal) prompter.Message(*codes.refusal);
   return std::move(codes.lines);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/prompter.h"
+#include "base/refusal.h"
 
 namespace morvane {
 
@@ -27,7 +28,7 @@ struct StepFields {
 /// The generated series, or the message that refused the fields.
 struct SteppedCodes {
   std::vector<std::string> lines;  ///< "AAAAAAAA:VV..", upper case, base code first
-  std::string refusal;             ///< UTF-8 message; empty when the series was generated
+  Refusal refusal;                 ///< nothing when the series was generated
 };
 
 /// Checks the fields in their fixed order and generates the series of VBA codes: the base code

@@ -28,7 +28,7 @@ constexpr std::uint64_t kList180 = 0x789800;
 // The emulator's records of a list's entries.
 std::string RecordsOf(const CheatList& list, bool wide) {
   const ImageBuild build = BuildImage(list, BuildMode::kEmulator);
-  EXPECT_EQ(build.refusal, ImageRefusal::kNone);
+  EXPECT_TRUE(build.built());
   return EmulatorRecordBytes(build.image, wide);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codes/code_ciphers.h"
+#include "model/list_messages.h"
 #include "support/list_fixture.h"
 
 namespace morvane {
@@ -130,7 +131,7 @@ TEST(RecordBuilderTest, EnabledFlagAndCommentCut) {
 TEST(RecordBuilderTest, ImageHoldsTheEntriesInRowOrderAndZeroRecordsAfter) {
   const ImageBuild build =
       BuildImage(testing::ListOf({"E|02000000:ff|x", "D|32001234 00FF|y"}), BuildMode::kFile);
-  ASSERT_EQ(build.refusal, ImageRefusal::kNone);
+  ASSERT_TRUE(build.built());
   EXPECT_EQ(build.image.version(), 1);
   EXPECT_EQ(build.image.second_word(), 0);
   EXPECT_EQ(build.image.count(), 2);
@@ -143,15 +144,15 @@ TEST(RecordBuilderTest, FullListWritesAHundredRecords) {
   CheatList list;
   testing::FillRows(list, std::vector<CheatRow>(kMaxRows, CheatRow{" E ", "02000000:ff", ""}));
   const ImageBuild build = BuildImage(list, BuildMode::kFile);
-  ASSERT_EQ(build.refusal, ImageRefusal::kNone);
+  ASSERT_TRUE(build.built());
   EXPECT_EQ(build.image.count(), 100);
   EXPECT_EQ(build.image.Record(100).code, "02000000:ff");
 }
 
 TEST(RecordBuilderTest, EmptyList) {
-  EXPECT_EQ(BuildImage(CheatList{}, BuildMode::kFile).refusal, ImageRefusal::kNoCode);
+  EXPECT_EQ(BuildImage(CheatList{}, BuildMode::kFile).refusal, kNoCodeMessage);
   const ImageBuild build = BuildImage(CheatList{}, BuildMode::kEmulator);
-  ASSERT_EQ(build.refusal, ImageRefusal::kNone);
+  ASSERT_TRUE(build.built());
   EXPECT_EQ(build.image, [] {
     RecordImage empty;
     empty.SetHeader(1, 0, 0);
@@ -162,17 +163,20 @@ TEST(RecordBuilderTest, EmptyList) {
 TEST(RecordBuilderTest, RefusalsInTheirOrder) {
   struct Case {
     std::initializer_list<std::string_view> rows;
-    ImageRefusal refusal;
+    bool blank_rows;
+    Refusal refusal;
     std::vector<int> invalid_rows;
   };
   const Case cases[] = {
-      {{"E|bad|", "", "E|02000000:01|"}, ImageRefusal::kBlankRows, {}},
+      {{"E|bad|", "", "E|02000000:01|"}, true, std::nullopt, {}},
       {{"E|02000000:ff|", "E|02000000:ff|", "E|0200000:ff|", "D|02000000:ff|", "D|02000000 ff|"},
-       ImageRefusal::kInvalidCodes,
+       false,
+       InvalidRowsMessage({3, 5}),
        {3, 5}},
   };
   for (const Case& c : cases) {
     const ImageBuild build = BuildImage(testing::ListOf(c.rows), BuildMode::kFile);
+    EXPECT_EQ(build.blank_rows, c.blank_rows);
     EXPECT_EQ(build.refusal, c.refusal);
     EXPECT_EQ(build.invalid_rows, c.invalid_rows);
   }

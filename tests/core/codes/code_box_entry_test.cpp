@@ -211,9 +211,9 @@ TEST(DividedEntryTest, ReadsEveryLineInOrderAndStopsAfterTheHundredthCode) {
   EXPECT_EQ(far.entries, (std::vector<PendingEntry>{{"02000000:12", ""}}));
   // The line after the 100th code is not examined, so its fault goes unnoticed.
   const BoxReading hundred = ReadDividedBox(NumberedCodes(0, 100) + "bad line\n", "");
-  EXPECT_TRUE(hundred.refusal.empty());
+  EXPECT_FALSE(hundred.refusal);
   EXPECT_EQ(hundred.entries.size(), 100u);
-  EXPECT_FALSE(ReadDividedBox(NumberedCodes(0, 99) + "bad line\n", "").refusal.empty());
+  EXPECT_TRUE(ReadDividedBox(NumberedCodes(0, 99) + "bad line\n", "").refusal);
 }
 
 // A list with the given rows in use.

@@ -83,7 +83,7 @@ TEST(VbamClt, WritesTheType1Layout) {
   const CheatList list =
       ListOf({"E|32001234 00ff|" + long_comment, "D|0123ABCD 89ABCDEF|" + Utf8ToCp932("お金")});
   const ImageBuild build = BuildImage(list, BuildMode::kFile);
-  ASSERT_EQ(build.refusal, ImageRefusal::kNone);
+  ASSERT_TRUE(build.built());
   const std::string bytes = EncodeVbamList(build.image, list);
   ASSERT_EQ(bytes.size(), 12u + 2 * 84);
   EXPECT_EQ(GetI32(bytes, 0), 1);

@@ -92,7 +92,7 @@ TEST(SteppedCodesTest, GeneratesTheSeries) {
   };
   for (const SeriesCase& c : cases) {
     const SteppedCodes result = GenerateSteppedCodes(c.fields);
-    EXPECT_EQ(result.refusal, "") << c.what;
+    EXPECT_EQ(result.refusal, std::nullopt) << c.what;
     EXPECT_EQ(result.lines, c.lines) << c.what;
   }
 }
