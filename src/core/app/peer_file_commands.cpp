@@ -35,7 +35,7 @@ std::optional<PeerFormat> PeerFormatOf(std::string_view file_name) {
   return std::nullopt;
 }
 
-std::vector<std::string> LongCodeChoices() {
+std::vector<UiText> LongCodeChoices() {
   return {"GameShark", "Action Replay v3", "暗号化前のコード（GameSharkに暗号化）"};
 }
 
