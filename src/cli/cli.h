@@ -3,6 +3,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "base/ui_text.h"
+
 namespace CLI {
 class App;
 }
@@ -15,6 +17,9 @@ struct CliContext {
   std::ostream& out;
   std::ostream& err;
   int exit_code = 0;  ///< set by the subcommand that ran
+  /// Puts the program's messages into the language of the person reading `err`; none: the
+  /// program's own Japanese.
+  Translator translate = {};
 };
 
 /// Runs morvane-cli with the given arguments; returns the process exit status

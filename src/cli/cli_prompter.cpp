@@ -4,18 +4,22 @@
 
 namespace morvane::cli {
 
-void CliPrompter::Message(std::string_view text) { Show(text); }
+void CliPrompter::Message(const UiText& text) { Show(text); }
 
-void CliPrompter::ErrorBox(std::string_view text) { Show(text); }
+void CliPrompter::ErrorBox(const UiText& text) { Show(text); }
 
-void CliPrompter::Show(std::string_view text) {
-  err_ << text << '\n';
-  if (shown != nullptr) shown->emplace_back(text);
+std::string CliPrompter::Shown(const UiText& text) const {
+  return translate ? text.Render(translate) : text.Japanese();
 }
 
-Answer CliPrompter::Ask(std::string_view text) {
+void CliPrompter::Show(const UiText& text) {
+  err_ << Shown(text) << '\n';
+  if (shown != nullptr) shown->push_back(text.Japanese());
+}
+
+Answer CliPrompter::Ask(const UiText& text) {
   // Shown with its answer, so that a command that stops on a No says why.
-  err_ << text << " -> "
+  err_ << Shown(text) << " -> "
        << (answer == Answer::kYes  ? "Yes"
            : answer == Answer::kNo ? "No"
                                    : "Cancel")
@@ -24,24 +28,24 @@ Answer CliPrompter::Ask(std::string_view text) {
   return answer;
 }
 
-Answer CliPrompter::AskYesNo(std::string_view text) {
+Answer CliPrompter::AskYesNo(const UiText& text) {
   // A Yes/No box has no Cancel; the nearest answer is No.
   return Ask(text) == Answer::kYes ? Answer::kYes : Answer::kNo;
 }
 
-std::optional<std::size_t> CliPrompter::Choose(std::string_view text,
-                                               const std::vector<std::string>& choices,
+std::optional<std::size_t> CliPrompter::Choose(const UiText& text,
+                                               const std::vector<UiText>& choices,
                                                std::optional<std::size_t> proposed) {
   const std::optional<std::size_t> answer_index = choice ? choice : proposed;
   if (!answer_index || *answer_index >= choices.size()) {
     choice_missing = true;
     return std::nullopt;
   }
-  err_ << text << " -> " << choices[*answer_index] << '\n';
+  err_ << Shown(text) << " -> " << Shown(choices[*answer_index]) << '\n';
   return answer_index;
 }
 
-Answer CliPrompter::AskYesNoCancel(std::string_view text) { return Ask(text); }
+Answer CliPrompter::AskYesNoCancel(const UiText& text) { return Ask(text); }
 
 std::optional<std::filesystem::path> CliPrompter::ChooseOpenFile(const FileDialogRequest&) {
   return open_file;
@@ -51,7 +55,7 @@ std::optional<std::filesystem::path> CliPrompter::ChooseSaveFile(const FileDialo
   return save_file;
 }
 
-std::optional<std::filesystem::path> CliPrompter::ChooseFolder(std::string_view,
+std::optional<std::filesystem::path> CliPrompter::ChooseFolder(const UiText&,
                                                                const std::filesystem::path&) {
   return std::nullopt;
 }

@@ -49,7 +49,7 @@ void AddConvertCommand(CLI::App& app, CliContext& context) {
     session.settings.output_on_off = fields.mark;
     session.settings.output_code = fields.code;
     session.settings.output_comment = fields.comment;
-    CliPrompter prompter(context.err);
+    CliPrompter prompter(context.err, context.translate);
     prompter.answer = options->close_up ? Answer::kYes : Answer::kNo;
     prompter.choice = LongCodesChoice(options->long_codes);
     if (!LoadListFile(session, prompter, options->in)) {

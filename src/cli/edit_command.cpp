@@ -87,7 +87,7 @@ void AddEditCommand(CLI::App& app, CliContext& context) {
     }
 
     EditRun run;
-    CliPrompter prompter(context.err);
+    CliPrompter prompter(context.err, context.translate);
     std::vector<std::string> messages;
     // What opening IN shows belongs to the run's messages too.
     prompter.shown = &messages;

@@ -53,7 +53,7 @@ void AddRead(CLI::App& emu, CliContext& context, const std::string& data_dir) {
   sub->callback([options, &context, &data_dir] {
     Session session;
     session.program_folder = ProgramFolder(data_dir);
-    CliPrompter prompter(context.err);
+    CliPrompter prompter(context.err, context.translate);
     LinuxProcessSystem system;
     const EmulatorOutcome outcome = ReadFromEmulator(session, system, prompter);
     if (outcome != EmulatorOutcome::kDone) {
@@ -86,7 +86,7 @@ void AddWrite(CLI::App& emu, CliContext& context, const std::string& data_dir) {
   sub->callback([options, &context, &data_dir] {
     Session session;
     session.program_folder = ProgramFolder(data_dir);
-    CliPrompter prompter(context.err);
+    CliPrompter prompter(context.err, context.translate);
     if (!LoadListFile(session, prompter, options->in)) {
       context.exit_code = 1;
       return;
@@ -123,7 +123,7 @@ void AddResults(CLI::App& emu, CliContext& context, const std::string& data_dir)
                   "What follows the colon: old, new, or any other text as the value itself "
                   "(default old)");
   sub->callback([options, &context, &data_dir] {
-    CliPrompter prompter(context.err);
+    CliPrompter prompter(context.err, context.translate);
     std::vector<std::string> shown;
     prompter.shown = &shown;
     LinuxProcessSystem system;

@@ -46,7 +46,7 @@ void AddEnterCommand(CLI::App& app, CliContext& context) {
       context.err << "enter: --comment has no effect with --combined\n";
     }
     Session session;
-    CliPrompter prompter(context.err);
+    CliPrompter prompter(context.err, context.translate);
     if (!options->into.empty() && !LoadListFile(session, prompter, options->into)) {
       context.exit_code = 1;
       return;

@@ -37,7 +37,7 @@ void AddStepsCommand(CLI::App& app, CliContext& context) {
                               &typed.data_step, &typed.count, &typed.arrival}) {
       *text = Utf8ToCp932(*text);
     }
-    CliPrompter prompter(context.err);
+    CliPrompter prompter(context.err, context.translate);
     const std::vector<std::string> lines = OutputSteppedCodes(typed, prompter);
     if (lines.empty()) {
       context.exit_code = 1;

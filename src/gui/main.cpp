@@ -1,16 +1,16 @@
 // The editor's entry point: morvane [--data-dir DIR] [--open FILE | FILE]
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/program_folder.h"
+#include "base/language.h"
 #include "gui/adapters/fonts.h"
 #include "gui/adapters/pictures.h"
 #include "gui/main_window/main_form.h"
+#include "i18n/translations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,10 +18,19 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION_TEXT));
   // The desktop matches the windows to the desktop entry (and its icon) by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
-  // The interface is Japanese, so the toolkit's own texts (dialog buttons) are too.
+  // The interface follows the locale, and the toolkit's own texts (dialog buttons) with it.
+  using morvane::i18n::TextSet;
+  const morvane::Language language = morvane::LanguageOfEnvironment();
+  QTranslator core_texts;
+  QTranslator editor_texts;
   QTranslator toolkit_texts;
-  if (toolkit_texts.load(QStringLiteral("qtbase_ja"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (morvane::i18n::LoadProgramTexts(language, TextSet::kCore, core_texts)) {
+    QApplication::installTranslator(&core_texts);
+  }
+  if (morvane::i18n::LoadProgramTexts(language, TextSet::kEditor, editor_texts)) {
+    QApplication::installTranslator(&editor_texts);
+  }
+  if (morvane::i18n::LoadToolkitTexts(language, toolkit_texts)) {
     QApplication::installTranslator(&toolkit_texts);
   }
   morvane::gui::ChooseIconTheme();

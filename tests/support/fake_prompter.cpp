@@ -7,14 +7,14 @@
 
 namespace morvane::testing {
 
-void FakePrompter::Message(std::string_view text) {
-  shown.push_back("message: " + std::string(text));
+void FakePrompter::Message(const UiText& text) {
+  shown.push_back("message: " + text.Japanese());
 }
 
-Answer FakePrompter::AskYesNo(std::string_view text) {
-  shown.push_back("yesno: " + std::string(text));
+Answer FakePrompter::AskYesNo(const UiText& text) {
+  shown.push_back("yesno: " + text.Japanese());
   if (answers.empty()) {
-    ADD_FAILURE() << "unscripted Yes/No question: " << text;
+    ADD_FAILURE() << "unscripted Yes/No question: " << text.Japanese();
     return Answer::kNo;
   }
   Answer a = answers.front();
@@ -22,10 +22,10 @@ Answer FakePrompter::AskYesNo(std::string_view text) {
   return a;
 }
 
-Answer FakePrompter::AskYesNoCancel(std::string_view text) {
-  shown.push_back("yesnocancel: " + std::string(text));
+Answer FakePrompter::AskYesNoCancel(const UiText& text) {
+  shown.push_back("yesnocancel: " + text.Japanese());
   if (answers.empty()) {
-    ADD_FAILURE() << "unscripted Yes/No/Cancel question: " << text;
+    ADD_FAILURE() << "unscripted Yes/No/Cancel question: " << text.Japanese();
     return Answer::kCancel;
   }
   Answer a = answers.front();
@@ -33,13 +33,12 @@ Answer FakePrompter::AskYesNoCancel(std::string_view text) {
   return a;
 }
 
-std::optional<std::size_t> FakePrompter::Choose(std::string_view text,
-                                                const std::vector<std::string>&,
+std::optional<std::size_t> FakePrompter::Choose(const UiText& text, const std::vector<UiText>&,
                                                 std::optional<std::size_t> proposed) {
-  shown.push_back("choose: " + std::string(text) + " [" +
+  shown.push_back("choose: " + text.Japanese() + " [" +
                   (proposed ? std::to_string(*proposed) : std::string("-")) + "]");
   if (choices.empty()) {
-    ADD_FAILURE() << "unscripted question of choices: " << text;
+    ADD_FAILURE() << "unscripted question of choices: " << text.Japanese();
     return std::nullopt;
   }
   const std::optional<std::size_t> choice = choices.front();
@@ -47,8 +46,8 @@ std::optional<std::size_t> FakePrompter::Choose(std::string_view text,
   return choice;
 }
 
-void FakePrompter::ErrorBox(std::string_view text) {
-  shown.push_back("error: " + std::string(text));
+void FakePrompter::ErrorBox(const UiText& text) {
+  shown.push_back("error: " + text.Japanese());
 }
 
 std::optional<std::filesystem::path> FakePrompter::ChooseOpenFile(
@@ -82,8 +81,8 @@ std::optional<std::filesystem::path> FakePrompter::ChooseSaveFile(
 }
 
 std::optional<std::filesystem::path> FakePrompter::ChooseFolder(
-    std::string_view caption, const std::filesystem::path& start) {
-  shown.push_back("folder: " + std::string(caption) + " @ " + start.string());
+    const UiText& caption, const std::filesystem::path& start) {
+  shown.push_back("folder: " + caption.Japanese() + " @ " + start.string());
   if (folders.empty()) {
     ADD_FAILURE() << "unscripted folder dialog";
     return std::nullopt;

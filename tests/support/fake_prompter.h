@@ -24,16 +24,16 @@ class FakePrompter : public Prompter {
   std::deque<std::optional<std::filesystem::path>> folders;  ///< for ChooseFolder
   std::vector<FileDialogRequest> file_requests;  ///< what each file dialog was opened with
 
-  void Message(std::string_view text) override;
-  Answer AskYesNo(std::string_view text) override;
-  Answer AskYesNoCancel(std::string_view text) override;
+  void Message(const UiText& text) override;
+  Answer AskYesNo(const UiText& text) override;
+  Answer AskYesNoCancel(const UiText& text) override;
   /// Recorded as "choose: <text> [<proposed index or ->]".
-  std::optional<std::size_t> Choose(std::string_view text, const std::vector<std::string>& choices,
+  std::optional<std::size_t> Choose(const UiText& text, const std::vector<UiText>& choices,
                                     std::optional<std::size_t> proposed) override;
-  void ErrorBox(std::string_view text) override;
+  void ErrorBox(const UiText& text) override;
   std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseSaveFile(const FileDialogRequest& request) override;
-  std::optional<std::filesystem::path> ChooseFolder(std::string_view caption,
+  std::optional<std::filesystem::path> ChooseFolder(const UiText& caption,
                                                     const std::filesystem::path& start) override;
 
   /// The texts of the plain messages shown, in order.

@@ -34,7 +34,7 @@ std::optional<PeerFormat> PeerFormatOf(ListFileKind kind) {
   return std::nullopt;
 }
 
-std::vector<std::string> LongCodeChoices() {
+std::vector<UiText> LongCodeChoices() {
   return {"GameShark", "Action Replay v3", "暗号化前のコード（GameSharkに暗号化）"};
 }
 

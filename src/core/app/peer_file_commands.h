@@ -26,7 +26,7 @@ std::optional<PeerFormat> PeerFormatOf(ListFileKind kind);
 inline constexpr std::string_view kLongCodeQuestion = "16桁のコードの種類を選んでください";
 /// Its answers, in the order of LongCodeChoices: GameShark, Action Replay v3, raw codes to
 /// encrypt as GameShark.
-std::vector<std::string> LongCodeChoices();
+std::vector<UiText> LongCodeChoices();
 /// A peer's file that holds no cheat.
 inline constexpr std::string_view kNoCheatMessage = "チートが含まれていません";
 /// A peer's file of which no entry has a form (every one skipped).

@@ -8,21 +8,21 @@ namespace morvane {
 /// answers every question No and cancels every dialog.
 class QuietPrompter : public Prompter {
  public:
-  void Message(std::string_view) override {}
-  Answer AskYesNo(std::string_view) override { return Answer::kNo; }
-  Answer AskYesNoCancel(std::string_view) override { return Answer::kNo; }
-  std::optional<std::size_t> Choose(std::string_view, const std::vector<std::string>&,
+  void Message(const UiText&) override {}
+  Answer AskYesNo(const UiText&) override { return Answer::kNo; }
+  Answer AskYesNoCancel(const UiText&) override { return Answer::kNo; }
+  std::optional<std::size_t> Choose(const UiText&, const std::vector<UiText>&,
                                     std::optional<std::size_t>) override {
     return std::nullopt;
   }
-  void ErrorBox(std::string_view) override {}
+  void ErrorBox(const UiText&) override {}
   std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest&) override {
     return std::nullopt;
   }
   std::optional<std::filesystem::path> ChooseSaveFile(const FileDialogRequest&) override {
     return std::nullopt;
   }
-  std::optional<std::filesystem::path> ChooseFolder(std::string_view,
+  std::optional<std::filesystem::path> ChooseFolder(const UiText&,
                                                     const std::filesystem::path&) override {
     return std::nullopt;
   }

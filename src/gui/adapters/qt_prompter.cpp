@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "gui/adapters/cp932_text.h"
+#include "i18n/translations.h"
 
 namespace morvane::gui {
 namespace {
@@ -42,7 +43,7 @@ QString QtFileFilter(std::string_view filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     // The description carries the Windows pattern in brackets; Qt reads the patterns from the
     // brackets, so they are rebuilt: "*.*" matches every name, and upper-case extensions too.
-    QString description = parts[i];
+    QString description = i18n::ShowText(UiText(parts[i].toStdString()));
     description.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)\\s*$")));
     QStringList patterns;
     for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -60,29 +61,30 @@ QString QtFileFilter(std::string_view filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
-void QtPrompter::Message(std::string_view text) {
-  QMessageBox::information(parent_, kBoxTitle, FromUtf8(text));
+void QtPrompter::Message(const UiText& text) {
+  QMessageBox::information(parent_, kBoxTitle, i18n::ShowText(text));
 }
 
-Answer QtPrompter::AskYesNo(std::string_view text) {
-  const auto button = QMessageBox::question(parent_, kBoxTitle, FromUtf8(text),
+Answer QtPrompter::AskYesNo(const UiText& text) {
+  const auto button = QMessageBox::question(parent_, kBoxTitle, i18n::ShowText(text),
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
   return button == QMessageBox::Yes ? Answer::kYes : Answer::kNo;
 }
 
-Answer QtPrompter::AskYesNoCancel(std::string_view text) {
-  return AnswerOf(QMessageBox::question(parent_, kBoxTitle, FromUtf8(text),
+Answer QtPrompter::AskYesNoCancel(const UiText& text) {
+  return AnswerOf(QMessageBox::question(parent_, kBoxTitle, i18n::ShowText(text),
                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                         QMessageBox::Yes));
 }
 
-std::optional<std::size_t> QtPrompter::Choose(std::string_view text,
-                                              const std::vector<std::string>& choices,
+std::optional<std::size_t> QtPrompter::Choose(const UiText& text,
+                                              const std::vector<UiText>& choices,
                                               std::optional<std::size_t> proposed) {
-  QMessageBox box(QMessageBox::Question, kBoxTitle, FromUtf8(text), QMessageBox::Cancel, parent_);
+  QMessageBox box(QMessageBox::Question, kBoxTitle, i18n::ShowText(text), QMessageBox::Cancel,
+                  parent_);
   std::vector<QAbstractButton*> buttons;
   for (std::size_t i = 0; i < choices.size(); ++i) {
-    QPushButton* button = box.addButton(FromUtf8(choices[i]), QMessageBox::AcceptRole);
+    QPushButton* button = box.addButton(i18n::ShowText(choices[i]), QMessageBox::AcceptRole);
     if (proposed == i) box.setDefaultButton(button);
     buttons.push_back(button);
   }
@@ -93,8 +95,8 @@ std::optional<std::size_t> QtPrompter::Choose(std::string_view text,
   return std::nullopt;
 }
 
-void QtPrompter::ErrorBox(std::string_view text) {
-  QMessageBox::critical(parent_, kBoxTitle, FromUtf8(text));
+void QtPrompter::ErrorBox(const UiText& text) {
+  QMessageBox::critical(parent_, kBoxTitle, i18n::ShowText(text));
 }
 
 std::optional<std::filesystem::path> QtPrompter::ChooseOpenFile(const FileDialogRequest& request) {
@@ -116,34 +118,35 @@ std::optional<std::filesystem::path> QtPrompter::ChooseSaveFile(const FileDialog
   return chosen;
 }
 
-std::optional<std::filesystem::path> QtPrompter::ChooseFolder(std::string_view caption,
+std::optional<std::filesystem::path> QtPrompter::ChooseFolder(const UiText& caption,
                                                               const std::filesystem::path& start) {
-  return ChosenPath(QFileDialog::getExistingDirectory(parent_, FromUtf8(caption), PathText(start)));
+  return ChosenPath(
+      QFileDialog::getExistingDirectory(parent_, i18n::ShowText(caption), PathText(start)));
 }
 
-std::optional<std::size_t> ViewRefreshingPrompter::Choose(std::string_view text,
-                                                          const std::vector<std::string>& choices,
+std::optional<std::size_t> ViewRefreshingPrompter::Choose(const UiText& text,
+                                                          const std::vector<UiText>& choices,
                                                           std::optional<std::size_t> proposed) {
   before_show_();
   return inner_.Choose(text, choices, proposed);
 }
 
-void ViewRefreshingPrompter::Message(std::string_view text) {
+void ViewRefreshingPrompter::Message(const UiText& text) {
   before_show_();
   inner_.Message(text);
 }
 
-Answer ViewRefreshingPrompter::AskYesNo(std::string_view text) {
+Answer ViewRefreshingPrompter::AskYesNo(const UiText& text) {
   before_show_();
   return inner_.AskYesNo(text);
 }
 
-Answer ViewRefreshingPrompter::AskYesNoCancel(std::string_view text) {
+Answer ViewRefreshingPrompter::AskYesNoCancel(const UiText& text) {
   before_show_();
   return inner_.AskYesNoCancel(text);
 }
 
-void ViewRefreshingPrompter::ErrorBox(std::string_view text) {
+void ViewRefreshingPrompter::ErrorBox(const UiText& text) {
   before_show_();
   inner_.ErrorBox(text);
 }
@@ -161,7 +164,7 @@ std::optional<std::filesystem::path> ViewRefreshingPrompter::ChooseSaveFile(
 }
 
 std::optional<std::filesystem::path> ViewRefreshingPrompter::ChooseFolder(
-    std::string_view caption, const std::filesystem::path& start) {
+    const UiText& caption, const std::filesystem::path& start) {
   before_show_();
   return inner_.ChooseFolder(caption, start);
 }

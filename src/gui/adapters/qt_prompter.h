@@ -18,15 +18,15 @@ class QtPrompter : public Prompter {
   /// Dialogs are modal to `parent`.
   explicit QtPrompter(QWidget* parent) : parent_(parent) {}
 
-  void Message(std::string_view text) override;
-  Answer AskYesNo(std::string_view text) override;
-  Answer AskYesNoCancel(std::string_view text) override;
-  std::optional<std::size_t> Choose(std::string_view text, const std::vector<std::string>& choices,
+  void Message(const UiText& text) override;
+  Answer AskYesNo(const UiText& text) override;
+  Answer AskYesNoCancel(const UiText& text) override;
+  std::optional<std::size_t> Choose(const UiText& text, const std::vector<UiText>& choices,
                                     std::optional<std::size_t> proposed) override;
-  void ErrorBox(std::string_view text) override;
+  void ErrorBox(const UiText& text) override;
   std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseSaveFile(const FileDialogRequest& request) override;
-  std::optional<std::filesystem::path> ChooseFolder(std::string_view caption,
+  std::optional<std::filesystem::path> ChooseFolder(const UiText& caption,
                                                     const std::filesystem::path& start) override;
 
  private:
@@ -41,15 +41,15 @@ class ViewRefreshingPrompter : public Prompter {
   ViewRefreshingPrompter(Prompter& inner, std::function<void()> before_show)
       : inner_(inner), before_show_(std::move(before_show)) {}
 
-  void Message(std::string_view text) override;
-  Answer AskYesNo(std::string_view text) override;
-  Answer AskYesNoCancel(std::string_view text) override;
-  std::optional<std::size_t> Choose(std::string_view text, const std::vector<std::string>& choices,
+  void Message(const UiText& text) override;
+  Answer AskYesNo(const UiText& text) override;
+  Answer AskYesNoCancel(const UiText& text) override;
+  std::optional<std::size_t> Choose(const UiText& text, const std::vector<UiText>& choices,
                                     std::optional<std::size_t> proposed) override;
-  void ErrorBox(std::string_view text) override;
+  void ErrorBox(const UiText& text) override;
   std::optional<std::filesystem::path> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseSaveFile(const FileDialogRequest& request) override;
-  std::optional<std::filesystem::path> ChooseFolder(std::string_view caption,
+  std::optional<std::filesystem::path> ChooseFolder(const UiText& caption,
                                                     const std::filesystem::path& start) override;
 
  private:

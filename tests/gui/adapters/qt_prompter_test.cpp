@@ -45,7 +45,8 @@ TEST(QtPrompterTest, ChooseShowsAButtonPerChoiceWithTheProposedOneAsDefault) {
         }
       }
     });
-    const std::optional<std::size_t> chosen = prompter.Choose("16桁", choices, 2);
+    const std::optional<std::size_t> chosen =
+        prompter.Choose("16桁", std::vector<UiText>(choices.begin(), choices.end()), 2);
     EXPECT_EQ(default_text, QStringLiteral("raw"));
     EXPECT_TRUE(texts.contains(QStringLiteral("Action Replay v3")));
     EXPECT_EQ(texts.size(), 4);

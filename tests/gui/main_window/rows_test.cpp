@@ -127,11 +127,11 @@ TEST_F(MainFormTest, CopyToClipboardPutsTheCheckedColumnsOfTheSelection) {
 class GridWatchingPrompter : public FakePrompter {
  public:
   std::function<void()> on_show;
-  void Message(std::string_view text) override {
+  void Message(const UiText& text) override {
     on_show();
     FakePrompter::Message(text);
   }
-  Answer AskYesNo(std::string_view text) override {
+  Answer AskYesNo(const UiText& text) override {
     on_show();
     return FakePrompter::AskYesNo(text);
   }
