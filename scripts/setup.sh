@@ -7,6 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-translations-l10n adwaita-icon-theme fonts-ipafont-gothic
   clang libclang-rt-14-dev
+  # mGBA's library, which the code doctor's decryption is checked against.
+  libmgba-dev
   # The manual page, the Debian package and the checks of the installed desktop files.
   help2man dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin
   # scripts/render_icons.sh
