@@ -109,7 +109,9 @@ CodeVerdict ReadCode(std::string_view code, DoctorState& state) {
     --state.pending_lines;
   } else {
     state.pending_family = verdict.family;
-    state.pending_lines = line.data_lines;
+    // A line read with the wrong family or key (its unused bits set) must not take the lines
+    // after it as data, or a GameShark misreading of type 3 would swallow the rest of a list.
+    state.pending_lines = line.tidy ? line.data_lines : 0;
   }
 
   verdict.kind = line.kind;

@@ -24,7 +24,8 @@ struct DoctorState {
 
 /// The verdict of `code` (a grid code, code page 932) read after the codes that brought
 /// `state` where it is; moves `state` past it. A data line is one of the next lines of the
-/// same family after a code that takes data; a line of another family ends the wait.
+/// same family after a code that takes data (and whose unused bits are clear); a line of
+/// another family ends the wait.
 CodeVerdict ReadCode(std::string_view code, DoctorState& state);
 
 /// One row's verdict.

@@ -127,13 +127,15 @@ TEST(CodeDoctorTest, TwoLineCodesNameTheirDataLines) {
       "E|" + Gs(0x30000003, 0x00000063) + "|GS fill of 3 addresses",
       "E|" + Gs(0x02001000, 0x02001004) + "|addresses 2 and 3",
       "E|" + Gs(0x02001000, 0x00000001) + "|a write",
+      "E|" + Gs(0x30120005, 0x00000063) + "|a misreading (bits 16-27 set) takes no data",
+      "E|" + Gs(0x02001000, 0x00000001) + "|a write",
   });
   std::vector<std::string> kinds;
   for (const RowVerdict& row : ListVerdicts(list)) {
     kinds.push_back(std::string(KindWord(row.verdict.kind)));
   }
   EXPECT_EQ(kinds, (std::vector<std::string>{"fill", "data", "patch", "write8", "write8", "fill",
-                                             "data", "write8"}));
+                                             "data", "write8", "fill", "write8"}));
 }
 
 // DEADFACE lines are named as keys, and the lines after them read with the new keys.
