@@ -97,8 +97,8 @@ CodeBreakerPair FromBytes(const Bytes& bytes) {
 
 // Bit i of the 48 counts from the first byte's lowest bit.
 void SwapBits(Bytes& bytes, std::size_t i, std::size_t j) {
-  const std::uint8_t bit_i = (bytes[i >> 3] >> (i & 7)) & 1u;
-  const std::uint8_t bit_j = (bytes[j >> 3] >> (j & 7)) & 1u;
+  const unsigned bit_i = (static_cast<unsigned>(bytes[i >> 3]) >> (i & 7)) & 1u;
+  const unsigned bit_j = (static_cast<unsigned>(bytes[j >> 3]) >> (j & 7)) & 1u;
   if (bit_i == bit_j) return;
   bytes[i >> 3] ^= static_cast<std::uint8_t>(1u << (i & 7));
   bytes[j >> 3] ^= static_cast<std::uint8_t>(1u << (j & 7));
