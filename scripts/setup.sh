@@ -7,6 +7,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-translations-l10n adwaita-icon-theme fonts-ipafont-gothic
   clang libclang-rt-14-dev clang-format ccache
+  # The translation tools (lupdate, lrelease) and their CMake package.
+  qt6-l10n-tools qt6-tools-dev
+  # mGBA's library, which the code doctor's decryption is checked against.
+  libmgba-dev
   # The manual page, the Debian package and the checks of the installed desktop files.
   help2man dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin
   # scripts/render_icons.sh

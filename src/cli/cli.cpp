@@ -52,6 +52,7 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   AddClassifyCommand(app, context);
   AddDumpCommand(app, context);
   AddConvertCommand(app, context);
+  AddCheckCommand(app, context);
   AddCipherCommands(app, context);
   AddEnterCommand(app, context);
   AddEditCommand(app, context);

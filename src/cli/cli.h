@@ -23,7 +23,7 @@ struct CliContext {
 };
 
 /// Runs morvane-cli with the given arguments; returns the process exit status
-/// (0 done, 1 refused by the program, 2 bad usage).
+/// (0 done, 1 refused by the program, 2 bad usage, 3 `check` found a warning).
 int RunCli(int argc, const char* const* argv, CliContext& context);
 
 /// Each subcommand registers itself on the app; its callback sets context.exit_code.
@@ -34,6 +34,9 @@ void AddDumpCommand(CLI::App& app, CliContext& context);
 /// and save a list as Open and Save As do, or as the text/CSV import and export do for
 /// .txt/.text/.csv names, and as the peers' cheat files for .cht/.cheats names.
 void AddConvertCommand(CLI::App& app, CliContext& context);
+/// check IN [--long-codes gs|ar|raw]: what each code of a list does and what may be wrong
+/// with it, as JSON; exit status 3 when there is a warning.
+void AddCheckCommand(CLI::App& app, CliContext& context);
 /// vba-to-gs, gs-to-vba, vba-to-ar3, ar3-to-vba [CODE...]: the code ciphers.
 void AddCipherCommands(CLI::App& app, CliContext& context);
 /// enter [--combined] [--comment TEXT] [--row N] [--into FILE] [--18b] [--close-up] [OUT]:

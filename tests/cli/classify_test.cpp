@@ -47,9 +47,10 @@ TEST(ClassifyCliTest, AnUnknownWordOrOptionBeforeTheSubcommandIsNamed) {
     CliRun run = RunWith(c.arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "usage: morvane-cli ... (see --help): " + c.named +
-                           "; the subcommands are classify, dump, convert, vba-to-gs, gs-to-vba, "
-                           "vba-to-ar3, ar3-to-vba, enter, edit, steps, radix, emu\n")
+    EXPECT_EQ(run.err,
+              "usage: morvane-cli ... (see --help): " + c.named +
+                  "; the subcommands are classify, dump, convert, check, vba-to-gs, gs-to-vba, "
+                  "vba-to-ar3, ar3-to-vba, enter, edit, steps, radix, emu\n")
         << c.arguments[0];
   }
 }

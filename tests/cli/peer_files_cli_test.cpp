@@ -92,7 +92,7 @@ TEST(PeerFilesCliTest, ConvertsAVbamListBothWays) {
 
 TEST(PeerFilesCliTest, WritesPeerFilesByTheirEnding) {
   TempDir dir;
-  WriteBytes(dir / "list.cheats", "# HP\n82025840 03E7\n02000000:12345678\n# MP\n03000000:01\n");
+  WriteBytes(dir / "list.cheats", "# HP\n82025840 03E7\n04000000:12345678\n# MP\n03000000:01\n");
   CliRun run = RunCliWith({"convert", (dir / "list.cheats").string(), (dir / "out.CHT").string()});
   ASSERT_EQ(run.status, 0) << run.err;
   // What has no form in a .cht file is counted; the command still succeeds.

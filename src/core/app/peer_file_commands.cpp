@@ -5,6 +5,7 @@
 #include "app/io_error_text.h"
 #include "base/file_io.h"
 #include "clt/record_builder.h"
+#include "codes/code_doctor.h"
 #include "interop/mgba_cheats.h"
 #include "interop/peer_codes.h"
 #include "interop/retroarch_cht.h"
@@ -98,6 +99,9 @@ bool ExportPeerFile(const Session& session, Prompter& prompter, const std::files
     return false;
   }
   if (file.skipped > 0) prompter.Message(RowsSkippedMessage(file.skipped));
+  if (format == PeerFormat::kRetroArchCht && MixesLongCodeFamilies(list, false)) {
+    prompter.Message(kMixedLongCodesMessage);
+  }
   if (std::error_code error = WriteFileAtomically(path, file.bytes)) {
     prompter.ErrorBox(ErrorText(error, path));
     return false;

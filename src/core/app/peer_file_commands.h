@@ -31,6 +31,11 @@ std::vector<UiText> LongCodeChoices();
 inline constexpr std::string_view kNoCheatMessage = "チートが含まれていません";
 /// A peer's file of which no entry has a form (every one skipped).
 inline constexpr std::string_view kNothingToWriteMessage = "書き出せるコードがありません";
+/// A .cht export of a list holding both GameShark and Action Replay v3 codes (said before
+/// writing; the file is written all the same).
+inline constexpr std::string_view kMixedLongCodesMessage =
+    "GameShark と Action Replay v3 のコードが混ざっています。RetroArch "
+    "では後の種類が正しく動きません";
 /// `cut` rows of a file did not fit the grid's 100 rows.
 std::string RowsCutMessage(std::size_t cut);
 /// `skipped` entries have no form in the file written.
@@ -48,7 +53,8 @@ ReadOutcome ImportPeerFile(Session& session, Prompter& prompter, const std::file
 /// Writes the list to `path`, exactly as named, as a .cht or .cheats file. Refused as the
 /// record builder refuses with kNoCodeMessage and the invalid rows' message; says how many
 /// entries have no form there; with none left, shows kNothingToWriteMessage and writes
-/// nothing. Changes nothing in the session. True when written.
+/// nothing. A .cht export of a list mixing GameShark and Action Replay v3 codes says
+/// kMixedLongCodesMessage and writes on. Changes nothing in the session. True when written.
 bool ExportPeerFile(const Session& session, Prompter& prompter, const std::filesystem::path& path,
                     PeerFormat format);
 

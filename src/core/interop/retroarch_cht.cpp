@@ -124,13 +124,16 @@ std::optional<std::string> RetroArchCode(std::string_view grid_code) {
   if (label == kLabelGs) return code.substr(0, 8) + "+" + code.substr(8);
   if (label != kLabelCode && label != kLabelCheat) return std::nullopt;
   // The VBA raw form: an 8- or 16-bit write to work or internal memory has a CodeBreaker
-  // code (3AAAAAAA 00YY, 8AAAAAAA YYYY); nothing else has.
-  if (code.size() != 11 && code.size() != 13) return std::nullopt;
+  // code (3AAAAAAA 00YY, 8AAAAAAA YYYY), and a 32-bit one two 16-bit codes, the low half at
+  // the address and the high half two bytes above; nothing else has.
   const std::uint32_t address = HexValue(code.substr(0, 8));
-  if (address < 0x02000000 || address > 0x03FFFFFF) return std::nullopt;
+  const std::uint32_t last = code.size() == 17 ? address + 2 : address;
+  if (address < 0x02000000 || last > 0x03FFFFFF) return std::nullopt;
   const std::string target = code.substr(1, 7);
   if (code.size() == 11) return "3" + target + "+00" + code.substr(9, 2);
-  return "8" + target + "+" + code.substr(9, 4);
+  if (code.size() == 13) return "8" + target + "+" + code.substr(9, 4);
+  return "8" + target + "+" + code.substr(13, 4) + "+8" + HexUpper(last, 8).substr(1) + "+" +
+         code.substr(9, 4);
 }
 
 namespace {

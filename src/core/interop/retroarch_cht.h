@@ -17,9 +17,10 @@ namespace morvane {
 std::optional<PeerRows> ReadRetroArchCht(std::string_view bytes);
 
 /// A grid code as RetroArch's Game Boy Advance cores take it, upper case: CodeBreaker
-/// "XXXXXXXX+YYYY", GameShark and Action Replay v3 "XXXXXXXX+YYYYYYYY", and a raw 8- or 16-bit
-/// write to 02000000-03FFFFFF as its CodeBreaker code. Nothing for any other raw code and for
-/// text that is no valid code.
+/// "XXXXXXXX+YYYY", GameShark and Action Replay v3 "XXXXXXXX+YYYYYYYY", a raw 8- or 16-bit
+/// write to 02000000-03FFFFFF as its CodeBreaker code, and a raw 32-bit write there as two
+/// CodeBreaker 16-bit writes joined by "+" (the low half at the address, the high half at the
+/// address + 2). Nothing for any other raw code and for text that is no valid code.
 std::optional<std::string> RetroArchCode(std::string_view grid_code);
 
 /// A peer's file written from a list, or why nothing was written.
@@ -30,8 +31,8 @@ struct PeerFile {
 
 /// The RetroArch cheat file of `list`: "cheats = N", then per cheat `_desc`, `_code` and
 /// `_enable`. Consecutive entries with the same comment and state make one cheat whose codes
-/// are joined by "+". A raw 8- or 16-bit write to 02000000-03FFFFFF is written as its
-/// CodeBreaker code; other raw codes are skipped. The list must hold only valid codes.
+/// are joined by "+". A raw write to 02000000-03FFFFFF is written as CodeBreaker codes
+/// (RetroArchCode); other raw codes are skipped. The list must hold only valid codes.
 PeerFile WriteRetroArchCht(const CheatList& list);
 
 }  // namespace morvane

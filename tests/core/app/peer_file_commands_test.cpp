@@ -136,7 +136,7 @@ TEST(PeerFileCommandsTest, ExportRefusesPlaceholdersAndTellsWhatItLeftOut) {
   Session session;
   FakePrompter prompter;
   testing::FillRows(session.doc.list, {testing::RowFromPicture("E|320232DA 000X|item"),
-                                       testing::RowFromPicture("E|02000000:12345678|x")});
+                                       testing::RowFromPicture("E|04000000:12345678|x")});
   EXPECT_FALSE(ExportPeerFile(session, prompter, dir / "a.cht", PeerFormat::kRetroArchCht));
   EXPECT_EQ(prompter.Messages(), std::vector<std::string>{InvalidRowsMessage({1})});
 

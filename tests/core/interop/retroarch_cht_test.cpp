@@ -90,7 +90,7 @@ TEST(RetroArchCht, WritesOneCheatPerRunOfCommentAndState) {
                                  "E|02001234:ff|", "E|03001234:BEEF|", "E|02001234:12345678|",
                                  "E|08001234:ABCD|", "E|04000000:01|", "D|02000000:01|a\r\nb"});
   const PeerFile file = WriteRetroArchCht(list);
-  EXPECT_EQ(file.skipped, 3u);
+  EXPECT_EQ(file.skipped, 2u);
   EXPECT_EQ(file.bytes,
             "cheats = 4\n"
             "\ncheat0_desc = \"HP\"\n"
@@ -100,15 +100,37 @@ TEST(RetroArchCht, WritesOneCheatPerRunOfCommentAndState) {
             "cheat1_code = \"0123ABCD+89ABCDEF\"\n"
             "cheat1_enable = false\n"
             "\ncheat2_desc = \"\"\n"
-            "cheat2_code = \"32001234+00FF+83001234+BEEF\"\n"
+            "cheat2_code = \"32001234+00FF+83001234+BEEF+82001234+5678+82001236+1234\"\n"
             "cheat2_enable = true\n"
             "\ncheat3_desc = \"a  b\"\n"
             "cheat3_code = \"32000000+0001\"\n"
             "cheat3_enable = false\n");
 }
 
+// A raw write to work or internal RAM becomes CodeBreaker codes: a 32-bit one two 16-bit
+// writes, low half first, as long as both halves stay in RAM.
+TEST(RetroArchCht, RawRamWritesBecomeCodeBreakerCodes) {
+  struct Case {
+    const char* code;
+    std::optional<std::string> written;
+  };
+  const Case cases[] = {
+      {"02000000:ab", "32000000+00AB"},
+      {"03007ffe:beef", "83007FFE+BEEF"},
+      {"02001234:89abcdef", "82001234+CDEF+82001236+89AB"},
+      {"03FFFFFC:12345678", "83FFFFFC+5678+83FFFFFE+1234"},
+      {"03FFFFFE:12345678", std::nullopt},
+      {"01FFFFFE:12345678", std::nullopt},
+      {"04000000:12345678", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(RetroArchCode(c.code), c.written);
+  }
+}
+
 TEST(RetroArchCht, NothingToWriteGivesNoFile) {
-  const PeerFile file = WriteRetroArchCht(ListOf({"E|02000000:12345678|", "E|08000000:0001|"}));
+  const PeerFile file = WriteRetroArchCht(ListOf({"E|04000000:12345678|", "E|08000000:0001|"}));
   EXPECT_TRUE(file.bytes.empty());
   EXPECT_EQ(file.skipped, 2u);
 }
