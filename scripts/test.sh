@@ -21,11 +21,13 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure
 
-# The search assistant's scan runs on a worker thread that reports to the window.
+# The search assistant's scan runs on a worker thread that reports to the window. Qt is not
+# built with the sanitizer, so what its own code does (its image conversions run on a thread
+# pool) is left out; every access of ours is still checked.
 cmake -S . -B build-tsan "${common[@]}" -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE_THREAD=ON \
   -DMORVANE_BUILD_GUI=ON -DMORVANE_BUILD_TESTS=ON -DMORVANE_BUILD_BENCH=OFF >/dev/null
 cmake --build build-tsan -j "$jobs" --target test_gui
-TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" QT_QPA_PLATFORM=offscreen \
+TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1" QT_QPA_PLATFORM=offscreen \
   build-tsan/tests/test_gui --gtest_filter='*Assistant*'
 
 CXX=clang++ cmake -S . -B build-fuzz "${common[@]}" -DCMAKE_BUILD_TYPE=Debug \
