@@ -9,6 +9,7 @@
 #include "app/recent_files.h"
 #include "app/record_image_command.h"
 #include "base/ascii.h"
+#include "base/changed_file_error.h"
 #include "base/file_io.h"
 #include "clt/clt_loader.h"
 #include "interop/vbam_clt.h"
@@ -22,7 +23,10 @@
 namespace morvane {
 
 std::string IoErrorText(const std::error_code& error) {
-  return "I/O エラー (" + std::to_string(error.value()) + ")";
+  std::string text = "I/O エラー (" + std::to_string(error.value()) + ")";
+  // The number alone would hide that the file is no longer the old one.
+  if (error.category() == ChangedFileCategory()) text += "\n" + error.message();
+  return text;
 }
 
 namespace {

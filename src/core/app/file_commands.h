@@ -49,7 +49,8 @@ inline constexpr std::string_view kCsvSaveDialogFilter =
 enum class TextListKind { kText, kCsv };
 
 /// The box of a text or CSV file that cannot be opened, read, created or written:
-/// "I/O エラー (N)" with the system's error number N.
+/// "I/O エラー (N)" with the system's error number N; a save that had changed the file
+/// (ChangedFileCategory) says so on a second line.
 std::string IoErrorText(const std::error_code& error);
 
 /// AskToSave: when the list is modified asks kModifiedQuestion; Yes runs Save As.

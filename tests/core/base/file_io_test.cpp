@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/changed_file_error.h"
 #include "support/fake_prompter.h"
 #include "support/ordinary_user.h"
 #include "support/test_files.h"
@@ -135,6 +136,18 @@ TEST(FileIoTest, AnythingButARegularFileIsRefusedWithoutBlocking) {
   EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"fifo", "folder", "link to fifo"}));
   EXPECT_EQ(ErrorText(ReadWholeFile(dir / "fifo").error, dir / "fifo"),
             (dir / "fifo").string() + "\nNo such device or address");
+}
+
+// A save that had changed the file says so after the name, where other errors show the
+// system's text, and still compares as the errno that stopped it.
+TEST(FileIoTest, AChangedFileErrorSaysSoAfterTheName) {
+  const std::error_code error = ChangedFileError(EIO);
+  EXPECT_EQ(
+      ErrorText(error, "/lists/a.clt"),
+      "/lists/a.clt\nファイルは書き換えられましたが、完全なリストが残っていない可能性があります");
+  EXPECT_EQ(error, std::errc::io_error);
+  EXPECT_NE(error, std::errc::no_space_on_device);
+  EXPECT_NE(error, std::error_code(EIO, std::generic_category()));  // told apart by callers
 }
 
 // Permissions bind an ordinary user only, so these run as one.
