@@ -14,6 +14,8 @@
 #include <random>
 #include <string>
 
+#include "base/save_calls.h"
+
 namespace morvane {
 
 namespace {
@@ -44,9 +46,9 @@ class Descriptor {
 
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
-  // Closes now and returns what close reported (0 or an errno).
-  int Close() {
-    const int err = ::close(fd_) != 0 ? errno : 0;
+  // Closes now through `calls` and returns what close reported (0 or an errno).
+  int Close(SaveCalls& calls) {
+    const int err = calls.Close(fd_);
     fd_ = -1;
     return err;
   }
@@ -59,18 +61,18 @@ class Descriptor {
   int fd_ = -1;
 };
 
-int WriteAll(int fd, std::string_view bytes, off_t offset) {
+int WriteAll(SaveCalls& calls, int fd, std::string_view bytes, off_t offset) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
-    const ssize_t n = ::pwrite(fd, p, left, offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
+    std::size_t n = 0;
+    if (const int err = calls.Write(fd, p, left, offset, n)) {
+      if (err == EINTR) continue;
+      return err;
     }
     p += n;
-    left -= static_cast<std::size_t>(n);
-    offset += n;
+    left -= n;
+    offset += static_cast<off_t>(n);
   }
   return 0;
 }
@@ -119,15 +121,15 @@ int CreateNamedTemp(const std::filesystem::path& folder, const std::filesystem::
 
 // Gives the unnamed file `fd` the name `name`; EEXIST when the name is taken. The link goes
 // through /proc, since linking the descriptor itself (AT_EMPTY_PATH) needs a privilege.
-int LinkUnnamed(const Descriptor& fd, const std::filesystem::path& name) {
+int LinkUnnamed(SaveCalls& calls, const Descriptor& fd, const std::filesystem::path& name) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
-  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
-                                                                                          : errno;
+  return calls.Link(self.c_str(), name.c_str());
 }
 
 // Replacing a file with an unnamed one takes two calls: link it under a temporary name, then
 // rename that over the target. A kill between them would leave the temporary name behind.
 struct LinkAndRename {
+  SaveCalls* calls = nullptr;
   std::string source;  // /proc/self/fd/N
   std::filesystem::path temp;
   std::filesystem::path target;
@@ -139,12 +141,10 @@ struct LinkAndRename {
 // async-signal-safe functions.
 int LinkAndRenameStep(void* arg) {
   auto* job = static_cast<LinkAndRename*>(arg);
-  if (::linkat(AT_FDCWD, job->source.c_str(), AT_FDCWD, job->temp.c_str(), AT_SYMLINK_FOLLOW) !=
-      0) {
-    job->link_error = errno;
-  } else if (::rename(job->temp.c_str(), job->target.c_str()) != 0) {
-    job->rename_error = errno;
-    ::unlink(job->temp.c_str());
+  job->link_error = job->calls->Link(job->source.c_str(), job->temp.c_str());
+  if (job->link_error == 0) {
+    job->rename_error = job->calls->Rename(job->temp.c_str(), job->target.c_str());
+    if (job->rename_error != 0) ::unlink(job->temp.c_str());
   }
   return 0;
 }
@@ -154,9 +154,10 @@ int LinkAndRenameStep(void* arg) {
 // moment cannot come between them: the helper finishes both. Only a kill that also reaches
 // the helper (the whole process group or cgroup) within those two calls can leave the
 // temporary name, holding the complete new file. Without the helper the calls run here.
-int ReplaceWithUnnamed(const Descriptor& fd, const std::filesystem::path& folder,
+int ReplaceWithUnnamed(SaveCalls& calls, const Descriptor& fd, const std::filesystem::path& folder,
                        const std::filesystem::path& target) {
   LinkAndRename job;
+  job.calls = &calls;
   job.source = "/proc/self/fd/" + std::to_string(fd.get());
   job.target = target;
   constexpr std::size_t kStackBytes = 64 * 1024;
@@ -178,19 +179,19 @@ int ReplaceWithUnnamed(const Descriptor& fd, const std::filesystem::path& folder
   return job.link_error != 0 ? job.link_error : job.rename_error;
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
+void SyncFolder(SaveCalls& calls, const std::filesystem::path& folder) {
   // Best effort: the new file is already in place, and some file systems cannot sync a folder.
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.valid()) ::fsync(dir.get());
+  if (dir.valid()) calls.Sync(dir.get());
 }
 
 // Overwrites an open file with `bytes`, for a folder that takes no new file. The bytes are
 // complete in memory before the first write; the old length is cut off afterwards.
-std::error_code WriteInPlace(Descriptor& fd, std::string_view bytes) {
-  int err = WriteAll(fd.get(), bytes, 0);
-  if (err == 0 && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) err = errno;
-  if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
-  const int close_err = fd.Close();
+std::error_code WriteInPlace(SaveCalls& calls, Descriptor& fd, std::string_view bytes) {
+  int err = WriteAll(calls, fd.get(), bytes, 0);
+  if (err == 0) err = calls.Truncate(fd.get(), static_cast<off_t>(bytes.size()));
+  if (err == 0) err = calls.Sync(fd.get());
+  const int close_err = fd.Close(calls);
   return SystemError(err != 0 ? err : close_err);
 }
 
@@ -240,6 +241,12 @@ FileBytes ReadWholeFile(const std::filesystem::path& path) {
 }
 
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  SaveCalls system_calls;
+  return WriteFileAtomically(path, bytes, system_calls);
+}
+
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                    SaveCalls& calls) {
   std::filesystem::path target = path;
   if (std::error_code error = FollowLinks(target)) return error;
   std::filesystem::path folder = target.parent_path();
@@ -278,13 +285,13 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     err = CreateNamedTemp(folder, target, mode, temp, temp_name);
   }
   // A folder that takes no new file still lets the owner of a writable file save it.
-  if (err == EACCES && old_file.valid()) return WriteInPlace(old_file, bytes);
+  if (err == EACCES && old_file.valid()) return WriteInPlace(calls, old_file, bytes);
   if (err != 0) return SystemError(err);
   old_file = Descriptor();
 
-  err = WriteAll(temp.get(), bytes, 0);
+  err = WriteAll(calls, temp.get(), bytes, 0);
   if (err == 0 && keep_mode && ::fchmod(temp.get(), mode) != 0) err = errno;
-  if (err == 0 && ::fsync(temp.get()) != 0) err = errno;
+  if (err == 0) err = calls.Sync(temp.get());
   if (err != 0) {
     if (!temp_name.empty()) ::unlink(temp_name.c_str());
     return SystemError(err);
@@ -292,15 +299,14 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 
   if (temp_name.empty()) {
     // A new file is linked straight under its name; an old one is replaced.
-    err = keep_mode ? EEXIST : LinkUnnamed(temp, target);
-    if (err == EEXIST) err = ReplaceWithUnnamed(temp, folder, target);
-  } else if (::rename(temp_name.c_str(), target.c_str()) != 0) {
-    err = errno;
+    err = keep_mode ? EEXIST : LinkUnnamed(calls, temp, target);
+    if (err == EEXIST) err = ReplaceWithUnnamed(calls, temp, folder, target);
+  } else if ((err = calls.Rename(temp_name.c_str(), target.c_str())) != 0) {
     ::unlink(temp_name.c_str());
   }
   if (err != 0) return SystemError(err);
-  err = temp.Close();
-  SyncFolder(folder);
+  err = temp.Close(calls);
+  SyncFolder(calls, folder);
   return SystemError(err);
 }
 
