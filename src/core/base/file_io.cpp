@@ -266,6 +266,9 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     if (!S_ISREG(st.st_mode)) return SystemError(NotRegularError(st.st_mode));
     mode = st.st_mode & 07777;
     keep_mode = true;
+    // Every name of a file with more than one must see the save, as after a direct write;
+    // replacing it would leave the others with the old list.
+    if (st.st_nlink > 1) return WriteInPlace(calls, old_file, bytes);
   } else if (errno != ENOENT) {
     return SystemError(errno);
   }

@@ -138,6 +138,27 @@ TEST(FileIoTest, AnythingButARegularFileIsRefusedWithoutBlocking) {
             (dir / "fifo").string() + "\nNo such device or address");
 }
 
+// A file with more than one name is written in place, so that every name sees the save, as
+// after a direct write; replacing it would leave the other names with the old list.
+TEST(FileIoTest, SaveThroughOneOfTwoHardLinksChangesTheFileBothNameInPlace) {
+  TempDir dir;
+  const fs::path a = dir / "a.clt";
+  const fs::path b = dir / "b.clt";
+  WriteBytes(a, "the old list, longer than the new one");
+  fs::create_hard_link(a, b);
+  struct stat before {};
+  ASSERT_EQ(::stat(a.c_str(), &before), 0);
+
+  ASSERT_FALSE(WriteFileAtomically(a, "the new list"));
+  EXPECT_EQ(ReadBytes(a), "the new list");
+  EXPECT_EQ(ReadBytes(b), "the new list");
+  struct stat after {};
+  ASSERT_EQ(::stat(b.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.clt", "b.clt"}));
+}
+
 // A save that had changed the file says so after the name, where other errors show the
 // system's text, and still compares as the errno that stopped it.
 TEST(FileIoTest, AChangedFileErrorSaysSoAfterTheName) {
