@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "base/changed_file_error.h"
 #include "base/save_calls.h"
 
 namespace morvane {
@@ -61,15 +62,19 @@ class Descriptor {
   int fd_ = -1;
 };
 
-int WriteAll(SaveCalls& calls, int fd, std::string_view bytes, off_t offset) {
+// Writes all of `bytes` from the start of the file; `written` counts what went in.
+int WriteAll(SaveCalls& calls, int fd, std::string_view bytes, std::size_t& written) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
+  off_t offset = 0;
+  written = 0;
   while (left > 0) {
     std::size_t n = 0;
     if (const int err = calls.Write(fd, p, left, offset, n)) {
       if (err == EINTR) continue;
       return err;
     }
+    written += n;
     p += n;
     left -= n;
     offset += static_cast<off_t>(n);
@@ -185,14 +190,28 @@ void SyncFolder(SaveCalls& calls, const std::filesystem::path& folder) {
   if (dir.valid()) calls.Sync(dir.get());
 }
 
-// Overwrites an open file with `bytes`, for a folder that takes no new file. The bytes are
-// complete in memory before the first write; the old length is cut off afterwards.
+// Overwrites an open file with `bytes`, for a file that cannot be replaced. Such a write
+// cannot be atomic, so nothing of the old file is touched before the disk holds room for the
+// whole new file (a full disk would otherwise stop the write half way); the old length is cut
+// off after the last write. From the first byte written on, a failure leaves a changed file and
+// says so.
 std::error_code WriteInPlace(SaveCalls& calls, Descriptor& fd, std::string_view bytes) {
-  int err = WriteAll(calls, fd.get(), bytes, 0);
-  if (err == 0) err = calls.Truncate(fd.get(), static_cast<off_t>(bytes.size()));
-  if (err == 0) err = calls.Sync(fd.get());
-  const int close_err = fd.Close(calls);
-  return SystemError(err != 0 ? err : close_err);
+  const auto size = static_cast<off_t>(bytes.size());
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return SystemError(errno);
+  if (size > 0) {
+    int err = calls.Reserve(fd.get(), size);
+    // A file system that cannot reserve still has the old file's own blocks to write into.
+    if (err == EOPNOTSUPP && size <= st.st_size) err = 0;
+    if (err != 0) return SystemError(err);
+  }
+  std::size_t written = 0;
+  if (const int err = WriteAll(calls, fd.get(), bytes, written)) {
+    return written == 0 ? SystemError(err) : ChangedFileError(err);
+  }
+  if (const int err = calls.Truncate(fd.get(), size)) return ChangedFileError(err);
+  if (const int err = calls.Sync(fd.get())) return ChangedFileError(err);
+  return SystemError(fd.Close(calls));
 }
 
 }  // namespace
@@ -292,7 +311,8 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
   if (err != 0) return SystemError(err);
   old_file = Descriptor();
 
-  err = WriteAll(calls, temp.get(), bytes, 0);
+  std::size_t written = 0;
+  err = WriteAll(calls, temp.get(), bytes, written);
   if (err == 0 && keep_mode && ::fchmod(temp.get(), mode) != 0) err = errno;
   if (err == 0) err = calls.Sync(temp.get());
   if (err != 0) {

@@ -28,7 +28,10 @@ FileBytes ReadFileHead(const std::filesystem::path& path, std::size_t max_bytes)
 /// are kept. Refused with the system's error, like a direct write: a file its user may not
 /// write (EACCES) and anything but a regular file (EISDIR, ENXIO). A writable file in a folder
 /// that takes no new file, and a file with more than one name (hard links), are overwritten in
-/// place. Returns the system's error, empty on success.
+/// place, once the disk has room for the whole new file (else refused with ENOSPC, or with
+/// EOPNOTSUPP where the file system cannot reserve room and the new bytes are longer than the
+/// old file); a failure after the first byte written is a ChangedFileError. Returns the
+/// system's error, empty on success.
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// The system's text for an input/output error, as the error boxes show it (UTF-8).

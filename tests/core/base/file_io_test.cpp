@@ -28,17 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
+using testing::NamesIn;
 using testing::ReadBytes;
 using testing::WriteBytes;
-
-// The names in `folder`, to show that a save left nothing of its own behind.
-std::set<std::string> Names(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 fs::perms Perms(const fs::path& path) { return fs::status(path).permissions(); }
 
@@ -55,7 +47,7 @@ TEST(FileIoTest, SaveReplacesTheFileKeepingItsPermissionBits) {
   ASSERT_FALSE(WriteFileAtomically(file, "second, longer"));
   EXPECT_EQ(ReadBytes(file), "second, longer");
   EXPECT_EQ(Perms(file), static_cast<fs::perms>(0640));
-  EXPECT_EQ(Names(dir.path()), std::set<std::string>{"list.clt"});
+  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"list.clt"});
 }
 
 TEST(FileIoTest, SaveThroughASymbolicLinkWritesTheFileItNames) {
@@ -92,7 +84,7 @@ TEST(FileIoTest, SaveThroughASymbolicLinkWritesTheFileItNames) {
       if (fs::path(link).parent_path() == "a") expected.insert(fs::path(link).filename());
     }
     if (fs::path(c.target).parent_path() == "a") expected.insert(fs::path(c.target).filename());
-    EXPECT_EQ(Names(dir / "a"), expected);
+    EXPECT_EQ(NamesIn(dir / "a"), expected);
   }
 }
 
@@ -133,7 +125,7 @@ TEST(FileIoTest, AnythingButARegularFileIsRefusedWithoutBlocking) {
   ::close(reader);
   EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
   EXPECT_TRUE(fs::is_directory(dir / "folder"));
-  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"fifo", "folder", "link to fifo"}));
+  EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"fifo", "folder", "link to fifo"}));
   EXPECT_EQ(ErrorText(ReadWholeFile(dir / "fifo").error, dir / "fifo"),
             (dir / "fifo").string() + "\nNo such device or address");
 }
@@ -156,7 +148,7 @@ TEST(FileIoTest, SaveThroughOneOfTwoHardLinksChangesTheFileBothNameInPlace) {
   ASSERT_EQ(::stat(b.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_nlink, 2u);
-  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.clt", "b.clt"}));
+  EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"a.clt", "b.clt"}));
 }
 
 // A save that had changed the file says so after the name, where other errors show the
@@ -221,7 +213,7 @@ TEST(FileIoTest, PermissionsOfTheFileAndItsFolderAsADirectWriteWouldMeetThem) {
       if (c.file_exists) {
         EXPECT_EQ(Perms(file), c.file_perms);
       }
-      EXPECT_EQ(Names(folder),
+      EXPECT_EQ(NamesIn(folder),
                 c.file_exists ? std::set<std::string>{"list.clt"} : std::set<std::string>{});
       fs::permissions(folder, kFolderWritable);
     }
@@ -251,9 +243,9 @@ TEST(FileIoTest, SaveKilledWhileWritingLeavesTheOldFileAndNothingElse) {
         ::testing::KilledBySignal(SIGXFSZ), "");
     if (file_exists) {
       EXPECT_EQ(ReadBytes(file), "old");
-      EXPECT_EQ(Names(dir.path()), std::set<std::string>{"list.clt"});
+      EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"list.clt"});
     } else {
-      EXPECT_EQ(Names(dir.path()), std::set<std::string>{});
+      EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{});
     }
   }
 }
@@ -281,7 +273,7 @@ TEST(FileIoTest, SavesKilledAtRandomMomentsLeaveAWholeFileAndNothingElse) {
     }
     const std::string now = ReadBytes(file);
     EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
-    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"list.clt"}) << "round " << round;
+    EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"list.clt"}) << "round " << round;
   }
   ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
