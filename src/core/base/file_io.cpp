@@ -140,6 +140,7 @@ struct LinkAndRename {
   std::filesystem::path target;
   int link_error = 0;
   int rename_error = 0;
+  bool answered = false;  // both calls made (or the link refused): the errors above are final
 };
 
 // Runs in a helper process sharing this one's memory and descriptors; calls only
@@ -151,7 +152,26 @@ int LinkAndRenameStep(void* arg) {
     job->rename_error = job->calls->Rename(job->temp.c_str(), job->target.c_str());
     if (job->rename_error != 0) ::unlink(job->temp.c_str());
   }
+  job->answered = true;
   return 0;
+}
+
+// Whether `path` names the file `file` describes.
+bool NamesFile(const std::filesystem::path& path, const struct stat& file) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
+}
+
+// The outcome of a helper that ended before it could record it (killed, or crashed): the
+// folder tells what it did. The new file under the target's name is a save done; under the
+// temporary name it is removed, and the save failed.
+int SettleStoppedHelper(const LinkAndRename& job, const Descriptor& fd) {
+  struct stat file {};
+  if (::fstat(fd.get(), &file) == 0) {
+    if (NamesFile(job.target, file)) return 0;
+    if (NamesFile(job.temp, file)) ::unlink(job.temp.c_str());
+  }
+  return ECANCELED;
 }
 
 // Puts the unnamed file `fd` in place of `target`. The two calls run in a helper process
@@ -170,13 +190,16 @@ int ReplaceWithUnnamed(SaveCalls& calls, const Descriptor& fd, const std::filesy
   do {
     job.temp = TempName(folder, target);
     job.link_error = job.rename_error = 0;
+    job.answered = false;
     const pid_t helper = ::clone(LinkAndRenameStep, stack.get() + kStackBytes,
                                  CLONE_VM | CLONE_VFORK | CLONE_FILES | SIGCHLD, &job);
     if (helper > 0) {
-      // The helper has finished when clone returns; only its exit status is collected here
-      // (it may already be gone if the program reaps every child).
+      // The helper has ended when clone returns. What it recorded in the shared job is the
+      // outcome: its exit status would add nothing, and is gone anyway (ECHILD) in a program
+      // that reaps every child. A helper that recorded nothing was stopped part way.
       while (::waitpid(helper, nullptr, 0) < 0 && errno == EINTR) {
       }
+      if (!job.answered) return SettleStoppedHelper(job, fd);
     } else {
       LinkAndRenameStep(&job);
     }
