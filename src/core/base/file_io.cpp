@@ -295,18 +295,22 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
   if (folder.empty()) folder = ".";
 
   // An existing file must be a regular file its user may write, as for a direct write: a
-  // read-only file is not replaced behind its back. Its permission bits pass to the new file;
-  // a new file gets the usual 0666 less the umask.
+  // read-only file is not replaced behind its back. Its owner, group and permission bits pass
+  // to the new file; a new file gets the usual 0666 less the umask.
   Descriptor old_file;
   mode_t mode = 0666;
   bool keep_mode = false;
   struct stat st {};
+  uid_t owner = 0;
+  gid_t group = 0;
   if (::stat(target.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) return SystemError(NotRegularError(st.st_mode));
     old_file = Descriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!old_file.valid() || ::fstat(old_file.get(), &st) != 0) return SystemError(errno);
     if (!S_ISREG(st.st_mode)) return SystemError(NotRegularError(st.st_mode));
     mode = st.st_mode & 07777;
+    owner = st.st_uid;
+    group = st.st_gid;
     keep_mode = true;
     // Every name of a file with more than one must see the save, as after a direct write;
     // replacing it would leave the others with the old list.
@@ -336,7 +340,16 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 
   std::size_t written = 0;
   err = WriteAll(calls, temp.get(), bytes, written);
-  if (err == 0 && keep_mode && ::fchmod(temp.get(), mode) != 0) err = errno;
+  if (err == 0 && keep_mode) {
+    // The old owner and group where this process may give them (root may: its saving another
+    // user's list must not take it from that user); else the group alone, which a member of it
+    // may give. Failing both, the file is saved as the user's own. The mode comes after, as a
+    // change of owner clears the set-user-id and set-group-id bits.
+    if (::fchown(temp.get(), owner, group) != 0) {
+      (void)::fchown(temp.get(), static_cast<uid_t>(-1), group);
+    }
+    if (::fchmod(temp.get(), mode) != 0) err = errno;
+  }
   if (err == 0) err = calls.Sync(temp.get());
   if (err != 0) {
     if (!temp_name.empty()) ::unlink(temp_name.c_str());

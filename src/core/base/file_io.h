@@ -25,10 +25,11 @@ FileBytes ReadFileHead(const std::filesystem::path& path, std::size_t max_bytes)
 /// when the program is killed: the bytes go into an unnamed file in the target's folder that
 /// replaces the old file only once it is complete and synced. A symbolic link is followed to
 /// the file it names (a dangling link's target is created). The old file's permission bits
-/// are kept. Refused with the system's error, like a direct write: a file its user may not
-/// write (EACCES) and anything but a regular file (EISDIR, ENXIO). A writable file in a folder
-/// that takes no new file, and a file with more than one name (hard links), are overwritten in
-/// place, once the disk has room for the whole new file (else refused with ENOSPC, or with
+/// are kept, and its owner and group where the process may give them (else the group when the
+/// user is a member of it). Refused with the system's error, like a direct write: a file its user
+/// may not write (EACCES) and anything but a regular file (EISDIR, ENXIO). A writable file in a
+/// folder that takes no new file, and a file with more than one name (hard links), are overwritten
+/// in place, once the disk has room for the whole new file (else refused with ENOSPC, or with
 /// EOPNOTSUPP where the file system cannot reserve room and the new bytes are longer than the
 /// old file); a failure after the first byte written is a ChangedFileError. Returns the
 /// system's error, empty on success.

@@ -1,6 +1,7 @@
 #include "base/file_io.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -128,6 +129,78 @@ TEST(FileIoTest, AnythingButARegularFileIsRefusedWithoutBlocking) {
   EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"fifo", "folder", "link to fifo"}));
   EXPECT_EQ(ErrorText(ReadWholeFile(dir / "fifo").error, dir / "fifo"),
             (dir / "fifo").string() + "\nNo such device or address");
+}
+
+// Root saving another user's list (the editor may run as root) gives the new file that
+// user's owner and group, or its owner could no longer read it, and keeps the set-user-id and
+// set-group-id bits, which a change of owner clears.
+TEST(FileIoTest, RootSavingAnotherUsersFileKeepsItsOwnerGroupAndModeBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t kNobody = 65534;
+  for (const mode_t mode : {mode_t{0640}, mode_t{06755}}) {
+    SCOPED_TRACE(::testing::Message() << std::oct << mode);
+    TempDir dir;
+    const fs::path file = dir / "list.clt";
+    WriteBytes(file, "old");
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    ASSERT_FALSE(WriteFileAtomically(file, "new"));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written in place
+    EXPECT_EQ(after.st_uid, kNobody);
+    EXPECT_EQ(after.st_gid, kNobody);
+    EXPECT_EQ(after.st_mode & 07777, mode);
+    EXPECT_EQ(ReadBytes(file), "new");
+  }
+}
+
+// An ordinary user cannot give the new file another owner, but keeps its group when a member
+// of it (as editors that save by renaming do), set-group-id bit included; a file of a group
+// the user is not in is saved anyway, in the user's own group.
+TEST(FileIoTest, AnOrdinaryUserKeepsTheGroupOfTheFileWhenAMemberOfIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a user with a group";
+  constexpr uid_t kNobody = 65534;
+  constexpr gid_t kMember = 4242;  // a group of the user
+  constexpr gid_t kOther = 4343;   // a group the user is not in
+  struct Case {
+    const char* name;
+    gid_t group;
+    mode_t mode;
+    gid_t saved_group;
+  };
+  const Case cases[] = {
+      {"member.clt", kMember, 02775, kMember},
+      {"other.clt", kOther, 0666, kNobody},
+  };
+  TempDir dir;
+  ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+  for (const Case& c : cases) {
+    WriteBytes(dir / c.name, "old");
+    ASSERT_EQ(::chown((dir / c.name).c_str(), 0, c.group), 0);
+    ASSERT_EQ(::chmod((dir / c.name).c_str(), c.mode), 0);
+  }
+  EXPECT_EXIT(
+      {
+        if (::setgroups(1, &kMember) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+          std::_Exit(2);
+        }
+        for (const Case& c : cases) {
+          SCOPED_TRACE(c.name);
+          EXPECT_FALSE(WriteFileAtomically(dir / c.name, "new"));
+          struct stat st {};
+          EXPECT_EQ(::stat((dir / c.name).c_str(), &st), 0);
+          EXPECT_EQ(st.st_uid, kNobody);
+          EXPECT_EQ(st.st_gid, c.saved_group);
+          EXPECT_EQ(st.st_mode & 07777, c.mode);
+          EXPECT_EQ(ReadBytes(dir / c.name), "new");
+        }
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A file with more than one name is written in place, so that every name sees the save, as
