@@ -28,6 +28,8 @@ template <typename Real>
 int FaultyCalls::Strike(SaveCall call, Real real) {
   if (call != call_ || ++seen_ != nth_) return real();
   switch (fault_) {
+    case SaveFault::kNone:
+      break;
     case SaveFault::kFail:
       // A failed close still lets go of the descriptor, as the system's does.
       if (call == SaveCall::kClose) real();

@@ -24,6 +24,7 @@ enum class SaveCall {
 
 /// What a FaultyCalls does at the call it strikes.
 enum class SaveFault {
+  kNone,        ///< nothing: the call is only counted, to show that it was made
   kFail,        ///< the call fails with the error given and does nothing (a close still closes)
   kKillBefore,  ///< the process making the call is killed (SIGKILL) just before it
   kKillAfter,   ///< the process making the call is killed just after it

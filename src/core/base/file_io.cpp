@@ -207,10 +207,14 @@ int ReplaceWithUnnamed(SaveCalls& calls, const Descriptor& fd, const std::filesy
   return job.link_error != 0 ? job.link_error : job.rename_error;
 }
 
-void SyncFolder(SaveCalls& calls, const std::filesystem::path& folder) {
-  // Best effort: the new file is already in place, and some file systems cannot sync a folder.
+// Syncs the folder that now names the new file `fd`: 0 once the name is on disk. A file system
+// that cannot sync a folder (EINVAL) keeps its names without it. A folder the user may not
+// open (no read permission) is synced with the whole file system it is on.
+int SyncFolder(SaveCalls& calls, const std::filesystem::path& folder, const Descriptor& fd) {
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.valid()) calls.Sync(dir.get());
+  if (!dir.valid()) return calls.SyncFileSystem(fd.get());
+  const int err = calls.Sync(dir.get());
+  return err == EINVAL ? 0 : err;
 }
 
 // Overwrites an open file with `bytes`, for a file that cannot be replaced. Such a write
@@ -234,7 +238,9 @@ std::error_code WriteInPlace(SaveCalls& calls, Descriptor& fd, std::string_view 
   }
   if (const int err = calls.Truncate(fd.get(), size)) return ChangedFileError(err);
   if (const int err = calls.Sync(fd.get())) return ChangedFileError(err);
-  return SystemError(fd.Close(calls));
+  // The new bytes are on disk: whatever close reports cannot undo that.
+  (void)fd.Close(calls);
+  return {};
 }
 
 }  // namespace
@@ -364,9 +370,12 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     ::unlink(temp_name.c_str());
   }
   if (err != 0) return SystemError(err);
-  err = temp.Close(calls);
-  SyncFolder(calls, folder);
-  return SystemError(err);
+  // From here the new file is in place: a failure can no longer give the old file back, and
+  // says that the file was changed.
+  if ((err = SyncFolder(calls, folder, temp)) != 0) return ChangedFileError(err);
+  // The file and its name are on disk: whatever close reports cannot undo that.
+  (void)temp.Close(calls);
+  return {};
 }
 
 std::string ErrorText(const std::error_code& error, const std::filesystem::path& path) {

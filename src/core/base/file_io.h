@@ -31,8 +31,10 @@ FileBytes ReadFileHead(const std::filesystem::path& path, std::size_t max_bytes)
 /// folder that takes no new file, and a file with more than one name (hard links), are overwritten
 /// in place, once the disk has room for the whole new file (else refused with ENOSPC, or with
 /// EOPNOTSUPP where the file system cannot reserve room and the new bytes are longer than the
-/// old file); a failure after the first byte written is a ChangedFileError. Returns the
-/// system's error, empty on success.
+/// old file). Once the new bytes are in place and synced (file and folder) the save is done;
+/// a failure after the first byte of the old file was overwritten, or after the new file took
+/// its place, is a ChangedFileError (base/changed_file_error.h). Returns the system's error,
+/// empty on success.
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// The system's text for an input/output error, as the error boxes show it (UTF-8).

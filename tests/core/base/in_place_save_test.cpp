@@ -97,6 +97,8 @@ TEST(InPlaceSaveTest, AFailedCallLeavesTheOldFileOrSaysTheFileWasChanged) {
       {"second write fails", SaveCall::kWrite, ENOSPC, 2, kLong, Outcome::kChanged, kPiece, false},
       {"cut fails", SaveCall::kTruncate, EIO, 1, kShort, Outcome::kChanged, kShort, false},
       {"sync fails", SaveCall::kSyncFile, EIO, 1, kShort, Outcome::kChanged, kShort, true},
+      {"close fails after the sync", SaveCall::kClose, EIO, 1, kShort, Outcome::kSaved, kShort,
+       true},
   };
   // The case of a user saving a writable list in a read-only folder, as an ordinary user.
   TempDir dir;

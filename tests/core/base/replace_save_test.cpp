@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/changed_file_error.h"
 #include "base/file_io.h"
 #include "base/save_calls.h"
 #include "support/fake_prompter.h"
 #include "support/faulty_save_calls.h"
+#include "support/ordinary_user.h"
 #include "support/test_files.h"
 
 namespace morvane {
@@ -91,6 +93,61 @@ TEST(ReplaceSaveTest, TheSaveIsDoneExactlyWhenTheHelperHasRenamed) {
         std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// Once the new file is in place and synced, file and folder, the save is done, whatever close
+// then reports; a folder its file system cannot sync (EINVAL) counts as synced, and a folder
+// the user may not open is synced with its whole file system. In place but not known to be on
+// disk, the save failed with the word that the file was changed. A failure before the new file
+// is in place leaves the old file and nothing else.
+TEST(ReplaceSaveTest, ASaveIsDoneOnceTheNewFileIsInPlaceAndSynced) {
+  enum class Outcome { kSaved, kRefused, kChanged };
+  struct Case {
+    const char* name;
+    SaveCall call;
+    int error;
+    bool unreadable_folder;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"file sync fails", SaveCall::kSyncFile, EIO, false, Outcome::kRefused},
+      {"folder cannot be synced", SaveCall::kSyncFolder, EINVAL, false, Outcome::kSaved},
+      {"folder sync fails", SaveCall::kSyncFolder, EIO, false, Outcome::kChanged},
+      {"close fails", SaveCall::kClose, EIO, false, Outcome::kSaved},
+      {"unreadable folder", SaveCall::kSyncFileSystem, 0, true, Outcome::kSaved},
+      {"unreadable folder, sync fails", SaveCall::kSyncFileSystem, EIO, true, Outcome::kChanged},
+  };
+  TempDir dir;
+  for (const Case& c : cases) fs::create_directory(dir / c.name);
+  // As an ordinary user, whom a folder without read permission binds.
+  testing::RunAsOrdinaryUser(dir.path(), [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const fs::path folder = dir / c.name;
+      const fs::path file = folder / "list.clt";
+      WriteBytes(file, "old list");
+      if (c.unreadable_folder) {
+        fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+      }
+      FaultyCalls calls(c.call, c.error == 0 ? SaveFault::kNone : SaveFault::kFail, c.error);
+      const std::error_code error = WriteFileAtomically(file, "new list", calls);
+      EXPECT_EQ(calls.seen(), 1);
+      switch (c.outcome) {
+        case Outcome::kSaved:
+          EXPECT_FALSE(error) << error.message();
+          break;
+        case Outcome::kRefused:
+          EXPECT_EQ(error, std::error_code(c.error, std::generic_category()));
+          break;
+        case Outcome::kChanged:
+          EXPECT_EQ(error, ChangedFileError(c.error));
+          break;
+      }
+      EXPECT_EQ(ReadBytes(file), c.outcome == Outcome::kRefused ? "old list" : "new list");
+      fs::permissions(folder, fs::perms::owner_all);
+      EXPECT_EQ(NamesIn(folder), std::set<std::string>{"list.clt"});
+    }
+  });
 }
 
 }  // namespace
