@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,6 +224,10 @@ int SyncFolder(SaveCalls& calls, const std::filesystem::path& folder, const Desc
 // off after the last write. From the first byte written on, a failure leaves a changed file and
 // says so.
 std::error_code WriteInPlace(SaveCalls& calls, Descriptor& fd, std::string_view bytes) {
+  // Another of Morvane's saves writing the same file would interleave its bytes with these:
+  // it is waited for, and holds off the next one until this descriptor closes (readers too,
+  // see ReadFileHead). The lock is advisory; a file system without locks is written unlocked.
+  (void)calls.LockExclusive(fd.get());
   const auto size = static_cast<off_t>(bytes.size());
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return SystemError(errno);
@@ -267,6 +272,10 @@ FileBytes ReadFileHead(const std::filesystem::path& path, std::size_t max_bytes)
   if (!S_ISREG(st.st_mode)) {
     result.error = SystemError(NotRegularError(st.st_mode));
     return result;
+  }
+  // A save in place holds the file locked while it writes (WriteInPlace): wait for it, so as to
+  // read its list whole. The lock is advisory; without one the file is read as it is.
+  while (::flock(fd.get(), LOCK_SH) != 0 && errno == EINTR) {
   }
   char buffer[65536];
   while (result.bytes.size() < max_bytes) {

@@ -192,6 +192,51 @@ void LimitFileSize(rlim_t bytes) {
   ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// Two processes saving the same file in place at the same moment: each save waits for the
+// other, so that the file, and every read of it by Morvane while they save, is one list or the
+// other, whole.
+TEST(InPlaceSaveTest, SavesInPlaceAtOnceWaitForEachOther) {
+  constexpr int kSaves = 300;
+  TempDir dir;
+  const fs::path file = HardLinkedFile(dir.path());
+  const std::string images[] = {std::string(8012, 'a'), std::string(8412, 'b')};
+  WriteBytes(file, images[0]);
+  const auto whole = [&](const std::string& bytes) {
+    return bytes == images[0] || bytes == images[1];
+  };
+  pid_t savers[2];
+  for (int i = 0; i < 2; ++i) {
+    savers[i] = ::fork();
+    ASSERT_GE(savers[i], 0);
+    if (savers[i] == 0) {
+      for (int n = 0; n < kSaves; ++n) {
+        if (WriteFileAtomically(file, images[i])) std::_Exit(1);
+      }
+      std::_Exit(0);
+    }
+  }
+  int reads = 0;
+  int torn = 0;
+  std::string first_torn;
+  for (int running = 2; running > 0;) {
+    const FileBytes read = ReadWholeFile(file);
+    ++reads;
+    if (read.error || !whole(read.bytes)) {
+      if (torn++ == 0) first_torn = Runs(read.bytes);
+    }
+    for (pid_t& saver : savers) {
+      int status = 0;
+      if (saver > 0 && ::waitpid(saver, &status, WNOHANG) == saver) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        saver = 0;
+        --running;
+      }
+    }
+  }
+  EXPECT_EQ(torn, 0) << "of " << reads << " reads; the first: " << first_torn;
+  EXPECT_TRUE(whole(ReadBytes(file))) << Runs(ReadBytes(file));
+}
+
 // The system itself stops a write part way when the process is killed in it: here the file
 // size limit, which kills with SIGXFSZ at the first write past it.
 TEST(InPlaceSaveTest, AKillInsideAWriteLeavesTheNewBytesUpToWhereItStopped) {
