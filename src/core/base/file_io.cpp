@@ -177,9 +177,10 @@ int SettleStoppedHelper(const LinkAndRename& job, const Descriptor& fd) {
 
 // Puts the unnamed file `fd` in place of `target`. The two calls run in a helper process
 // (clone with CLONE_VM | CLONE_VFORK, as posix_spawn does), so killing this process at any
-// moment cannot come between them: the helper finishes both. Only a kill that also reaches
-// the helper (the whole process group or cgroup) within those two calls can leave the
-// temporary name, holding the complete new file. Without the helper the calls run here.
+// moment cannot come between them: the helper finishes both. A helper stopped alone between
+// them leaves its temporary name to this process, which removes it; only a kill that reaches
+// both (the whole process group or cgroup) within those two calls can leave that name, holding
+// the complete new file. Without the helper the calls run here.
 int ReplaceWithUnnamed(SaveCalls& calls, const Descriptor& fd, const std::filesystem::path& folder,
                        const std::filesystem::path& target) {
   LinkAndRename job;
