@@ -13,17 +13,24 @@ namespace {
 
 int ErrnoOf(int result) { return result == 0 ? 0 : errno; }
 
+// Repeats a call a signal interrupted: a save is not refused for a signal's sake.
+template <typename Call>
+int Uninterrupted(Call call) {
+  int err = 0;
+  do {
+    err = ErrnoOf(call());
+  } while (err == EINTR);
+  return err;
+}
+
 }  // namespace
 
 int SaveCalls::LockExclusive(int fd) {
-  for (;;) {
-    if (::flock(fd, LOCK_EX) == 0) return 0;
-    if (errno != EINTR) return errno;
-  }
+  return Uninterrupted([&] { return ::flock(fd, LOCK_EX); });
 }
 
 int SaveCalls::Reserve(int fd, off_t length) {
-  return ErrnoOf(::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length));
+  return Uninterrupted([&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length); });
 }
 
 int SaveCalls::Write(int fd, const char* data, std::size_t size, off_t offset,
@@ -33,7 +40,9 @@ int SaveCalls::Write(int fd, const char* data, std::size_t size, off_t offset,
   return n < 0 ? errno : 0;
 }
 
-int SaveCalls::Truncate(int fd, off_t length) { return ErrnoOf(::ftruncate(fd, length)); }
+int SaveCalls::Truncate(int fd, off_t length) {
+  return Uninterrupted([&] { return ::ftruncate(fd, length); });
+}
 
 int SaveCalls::Sync(int fd) { return ErrnoOf(::fsync(fd)); }
 
