@@ -42,7 +42,7 @@ const std::string kOld(8012, 'o');
 
 std::string NewImage(std::size_t size) { return std::string(size, 'n'); }
 
-// What the file holds when the first `written` bytes of `now` went over `old` and the old
+// What the file holds when the first `written` bytes of `now` went over kOld and the old
 // file's length was not cut yet.
 std::string NewOverOld(const std::string& now, std::size_t written) {
   return now.substr(0, written) + (written < kOld.size() ? kOld.substr(written) : "");
@@ -68,6 +68,9 @@ fs::path HardLinkedFile(const fs::path& folder) {
   return file;
 }
 
+// A call of a save in place that fails: before the first byte is written the file is left as
+// it was and the save refused with the system's error; after it, the save says the file was
+// changed. Once the new bytes are synced the save is done.
 TEST(InPlaceSaveTest, AFailedCallLeavesTheOldFileOrSaysTheFileWasChanged) {
   enum class Outcome { kSaved, kRefused, kChanged };
   struct Case {
