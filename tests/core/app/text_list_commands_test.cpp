@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "app/open_commands.h"
 #include "app/save_commands.h"
+#include "base/changed_file_error.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
 #include "support/test_files.h"
@@ -83,6 +85,14 @@ TEST(TextListCommands, OpenTextFileImportsByTheNamesEnding) {
     EXPECT_FALSE(Undo(session.doc));
     EXPECT_EQ(session.recent, recent);  // only .clt loads go to the recent files
   }
+}
+
+// The box of a text or CSV save tells a save that changed the file from one that did not.
+TEST(TextListCommands, TheIoErrorBoxSaysWhenASaveChangedTheFile) {
+  EXPECT_EQ(IoErrorText(std::error_code(ENOSPC, std::generic_category())), "I/O エラー (28)");
+  EXPECT_EQ(
+      IoErrorText(ChangedFileError(EIO)),
+      "I/O エラー (5)\nファイルは書き換えられましたが、完全なリストが残っていない可能性があります");
 }
 
 TEST(TextListCommands, AFileThatIsNotTakenLeavesTheDocument) {

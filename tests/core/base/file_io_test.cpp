@@ -1,6 +1,7 @@
 #include "base/file_io.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/changed_file_error.h"
 #include "support/fake_prompter.h"
 #include "support/ordinary_user.h"
 #include "support/test_files.h"
@@ -27,17 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
+using testing::NamesIn;
 using testing::ReadBytes;
 using testing::WriteBytes;
-
-// The names in `folder`, to show that a save left nothing of its own behind.
-std::set<std::string> Names(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 fs::perms Perms(const fs::path& path) { return fs::status(path).permissions(); }
 
@@ -54,7 +48,7 @@ TEST(FileIoTest, SaveReplacesTheFileKeepingItsPermissionBits) {
   ASSERT_FALSE(WriteFileAtomically(file, "second, longer"));
   EXPECT_EQ(ReadBytes(file), "second, longer");
   EXPECT_EQ(Perms(file), static_cast<fs::perms>(0640));
-  EXPECT_EQ(Names(dir.path()), std::set<std::string>{"list.clt"});
+  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"list.clt"});
 }
 
 TEST(FileIoTest, SaveThroughASymbolicLinkWritesTheFileItNames) {
@@ -91,7 +85,7 @@ TEST(FileIoTest, SaveThroughASymbolicLinkWritesTheFileItNames) {
       if (fs::path(link).parent_path() == "a") expected.insert(fs::path(link).filename());
     }
     if (fs::path(c.target).parent_path() == "a") expected.insert(fs::path(c.target).filename());
-    EXPECT_EQ(Names(dir / "a"), expected);
+    EXPECT_EQ(NamesIn(dir / "a"), expected);
   }
 }
 
@@ -132,9 +126,114 @@ TEST(FileIoTest, AnythingButARegularFileIsRefusedWithoutBlocking) {
   ::close(reader);
   EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
   EXPECT_TRUE(fs::is_directory(dir / "folder"));
-  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"fifo", "folder", "link to fifo"}));
+  EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"fifo", "folder", "link to fifo"}));
   EXPECT_EQ(ErrorText(ReadWholeFile(dir / "fifo").error, dir / "fifo"),
             (dir / "fifo").string() + "\nNo such device or address");
+}
+
+// Root saving another user's list (the editor may run as root) gives the new file that
+// user's owner and group, or its owner could no longer read it, and keeps the set-user-id and
+// set-group-id bits, which a change of owner clears.
+TEST(FileIoTest, RootSavingAnotherUsersFileKeepsItsOwnerGroupAndModeBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t kNobody = 65534;
+  for (const mode_t mode : {mode_t{0640}, mode_t{06755}}) {
+    SCOPED_TRACE(::testing::Message() << std::oct << mode);
+    TempDir dir;
+    const fs::path file = dir / "list.clt";
+    WriteBytes(file, "old");
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    ASSERT_FALSE(WriteFileAtomically(file, "new"));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written in place
+    EXPECT_EQ(after.st_uid, kNobody);
+    EXPECT_EQ(after.st_gid, kNobody);
+    EXPECT_EQ(after.st_mode & 07777, mode);
+    EXPECT_EQ(ReadBytes(file), "new");
+  }
+}
+
+// An ordinary user cannot give the new file another owner, but keeps its group when a member
+// of it (as editors that save by renaming do), set-group-id bit included; a file of a group
+// the user is not in is saved anyway, in the user's own group.
+TEST(FileIoTest, AnOrdinaryUserKeepsTheGroupOfTheFileWhenAMemberOfIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a user with a group";
+  constexpr uid_t kNobody = 65534;
+  constexpr gid_t kMember = 4242;  // a group of the user
+  constexpr gid_t kOther = 4343;   // a group the user is not in
+  struct Case {
+    const char* name;
+    gid_t group;
+    mode_t mode;
+    gid_t saved_group;
+  };
+  const Case cases[] = {
+      {"member.clt", kMember, 02775, kMember},
+      {"other.clt", kOther, 0666, kNobody},
+  };
+  TempDir dir;
+  ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+  for (const Case& c : cases) {
+    WriteBytes(dir / c.name, "old");
+    ASSERT_EQ(::chown((dir / c.name).c_str(), 0, c.group), 0);
+    ASSERT_EQ(::chmod((dir / c.name).c_str(), c.mode), 0);
+  }
+  EXPECT_EXIT(
+      {
+        if (::setgroups(1, &kMember) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+          std::_Exit(2);
+        }
+        for (const Case& c : cases) {
+          SCOPED_TRACE(c.name);
+          EXPECT_FALSE(WriteFileAtomically(dir / c.name, "new"));
+          struct stat st {};
+          EXPECT_EQ(::stat((dir / c.name).c_str(), &st), 0);
+          EXPECT_EQ(st.st_uid, kNobody);
+          EXPECT_EQ(st.st_gid, c.saved_group);
+          EXPECT_EQ(st.st_mode & 07777, c.mode);
+          EXPECT_EQ(ReadBytes(dir / c.name), "new");
+        }
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// A file with more than one name is written in place, so that every name sees the save, as
+// after a direct write; replacing it would leave the other names with the old list.
+TEST(FileIoTest, SaveThroughOneOfTwoHardLinksChangesTheFileBothNameInPlace) {
+  TempDir dir;
+  const fs::path a = dir / "a.clt";
+  const fs::path b = dir / "b.clt";
+  WriteBytes(a, "the old list, longer than the new one");
+  fs::create_hard_link(a, b);
+  struct stat before {};
+  ASSERT_EQ(::stat(a.c_str(), &before), 0);
+
+  ASSERT_FALSE(WriteFileAtomically(a, "the new list"));
+  EXPECT_EQ(ReadBytes(a), "the new list");
+  EXPECT_EQ(ReadBytes(b), "the new list");
+  struct stat after {};
+  ASSERT_EQ(::stat(b.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"a.clt", "b.clt"}));
+}
+
+// A save that had changed the file says so after the name, where other errors show the
+// system's text, and still compares as the errno that stopped it.
+TEST(FileIoTest, AChangedFileErrorSaysSoAfterTheName) {
+  const std::error_code error = ChangedFileError(EIO);
+  EXPECT_EQ(
+      ErrorText(error, "/lists/a.clt"),
+      "/lists/a.clt\nファイルは書き換えられましたが、完全なリストが残っていない可能性があります");
+  EXPECT_EQ(error, std::errc::io_error);
+  EXPECT_NE(error, std::errc::no_space_on_device);
+  EXPECT_NE(error, std::error_code(EIO, std::generic_category()));  // told apart by callers
 }
 
 // Permissions bind an ordinary user only, so these run as one.
@@ -187,7 +286,7 @@ TEST(FileIoTest, PermissionsOfTheFileAndItsFolderAsADirectWriteWouldMeetThem) {
       if (c.file_exists) {
         EXPECT_EQ(Perms(file), c.file_perms);
       }
-      EXPECT_EQ(Names(folder),
+      EXPECT_EQ(NamesIn(folder),
                 c.file_exists ? std::set<std::string>{"list.clt"} : std::set<std::string>{});
       fs::permissions(folder, kFolderWritable);
     }
@@ -217,9 +316,9 @@ TEST(FileIoTest, SaveKilledWhileWritingLeavesTheOldFileAndNothingElse) {
         ::testing::KilledBySignal(SIGXFSZ), "");
     if (file_exists) {
       EXPECT_EQ(ReadBytes(file), "old");
-      EXPECT_EQ(Names(dir.path()), std::set<std::string>{"list.clt"});
+      EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"list.clt"});
     } else {
-      EXPECT_EQ(Names(dir.path()), std::set<std::string>{});
+      EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{});
     }
   }
 }
@@ -247,7 +346,7 @@ TEST(FileIoTest, SavesKilledAtRandomMomentsLeaveAWholeFileAndNothingElse) {
     }
     const std::string now = ReadBytes(file);
     EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
-    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"list.clt"}) << "round " << round;
+    EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"list.clt"}) << "round " << round;
   }
   ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
