@@ -8,6 +8,7 @@
 #include "codes/code_ciphers.h"
 #include "model/list_messages.h"
 #include "support/list_fixture.h"
+#include "support/refusal_text.h"
 
 namespace morvane {
 namespace {
@@ -150,7 +151,7 @@ TEST(RecordBuilderTest, FullListWritesAHundredRecords) {
 }
 
 TEST(RecordBuilderTest, EmptyList) {
-  EXPECT_EQ(BuildImage(CheatList{}, BuildMode::kFile).refusal, kNoCodeMessage);
+  EXPECT_EQ(testing::JapaneseOf(BuildImage(CheatList{}, BuildMode::kFile).refusal), kNoCodeMessage);
   const ImageBuild build = BuildImage(CheatList{}, BuildMode::kEmulator);
   ASSERT_TRUE(build.built());
   EXPECT_EQ(build.image, [] {
@@ -177,7 +178,7 @@ TEST(RecordBuilderTest, RefusalsInTheirOrder) {
   for (const Case& c : cases) {
     const ImageBuild build = BuildImage(testing::ListOf(c.rows), BuildMode::kFile);
     EXPECT_EQ(build.blank_rows, c.blank_rows);
-    EXPECT_EQ(build.refusal, c.refusal);
+    EXPECT_EQ(testing::JapaneseOf(build.refusal), testing::JapaneseOf(c.refusal));
     EXPECT_EQ(build.invalid_rows, c.invalid_rows);
   }
   EXPECT_EQ(InvalidRowsMessage({3, 5}), "不正なコードが含まれています\n\n3行目\n5行目");

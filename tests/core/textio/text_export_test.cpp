@@ -4,6 +4,7 @@
 
 #include "model/list_messages.h"
 #include "support/list_fixture.h"
+#include "support/refusal_text.h"
 #include "textio/output_messages.h"
 
 namespace morvane {
@@ -88,7 +89,7 @@ TEST(TextExport, RefusalsInOrderWithEachCommandsWording) {
       {one, comment_only, TextOutputCommand::kSaveTextName, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TextOutputRefusal(c.list, c.options, c.command), c.message);
+    EXPECT_EQ(testing::JapaneseOf(TextOutputRefusal(c.list, c.options, c.command)), c.message);
   }
 }
 

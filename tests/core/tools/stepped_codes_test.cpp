@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/fake_prompter.h"
+#include "support/refusal_text.h"
 
 namespace morvane {
 namespace {
@@ -155,7 +156,7 @@ TEST(SteppedCodesTest, EachRefusalInItsOrder) {
   };
   for (const RefusalCase& c : cases) {
     const SteppedCodes result = GenerateSteppedCodes(c.fields);
-    EXPECT_EQ(result.refusal, c.message) << c.what;
+    EXPECT_EQ(testing::JapaneseOf(result.refusal), c.message) << c.what;
     EXPECT_TRUE(result.lines.empty()) << c.what;
   }
 }
