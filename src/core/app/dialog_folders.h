@@ -4,14 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "base/prompter.h"
 #include "app/session.h"
+#include "base/prompter.h"
+#include "base/ui_text.h"
 
 namespace morvane {
 
 /// Caption of the folder dialog of mnuAssignDirectoryClick.
 inline constexpr std::string_view kAssignFolderCaption =
-    "保存・読込み時のデフォルトのフォルダの指定";
+    MORVANE_TEXT("morvane", "保存・読込み時のデフォルトのフォルダの指定");
 
 /// The working folder: the folder of the file the window caption shows, cut before its last
 /// "/" ("/" for a file in the root folder); the name itself when it has no "/"; empty while

@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "base/prompter.h"
+#include "base/ui_text.h"
 
 namespace morvane {
 
 /// The help file, looked for under this bare name in the process's current folder.
 inline constexpr std::string_view kHelpFileName = "Help Morvane.chm";
 /// Shown when the help file is missing.
-inline constexpr std::string_view kHelpMissingMessage = "ヘルプファイルが見つかりません";
+inline constexpr std::string_view kHelpMissingMessage =
+    MORVANE_TEXT("morvane", "ヘルプファイルが見つかりません");
 
 /// The first page of the manual under an installed program's share folder (Japanese, as the
 /// program's own texts; its pages link to the English ones).

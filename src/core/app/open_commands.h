@@ -10,6 +10,7 @@
 #include "app/list_file_kinds.h"
 #include "app/session.h"
 #include "base/prompter.h"
+#include "base/ui_text.h"
 
 namespace morvane {
 
@@ -19,7 +20,8 @@ namespace morvane {
 // (session.doc.Caption()) and the recent-file menus, whatever it returned.
 
 /// Reopen or a recent entry whose file does not exist.
-inline constexpr std::string_view kFileMissingMessage = "ファイルが存在しません";
+inline constexpr std::string_view kFileMissingMessage =
+    MORVANE_TEXT("morvane", "ファイルが存在しません");
 /// Filter of the open dialog of cheat lists: VBA and VBA-M lists, and the cheat files of
 /// RetroArch and mGBA.
 inline constexpr std::string_view kOpenDialogFilter =

@@ -11,6 +11,7 @@
 #include "app/read_outcome.h"
 #include "app/session.h"
 #include "base/prompter.h"
+#include "base/ui_text.h"
 
 namespace morvane {
 
@@ -23,19 +24,23 @@ enum class PeerFormat { kRetroArchCht, kMgbaCheats };
 std::optional<PeerFormat> PeerFormatOf(ListFileKind kind);
 
 /// The question of the 16-digit codes, asked once per file.
-inline constexpr std::string_view kLongCodeQuestion = "16桁のコードの種類を選んでください";
+inline constexpr std::string_view kLongCodeQuestion =
+    MORVANE_TEXT("morvane", "16桁のコードの種類を選んでください");
 /// Its answers, in the order of LongCodeChoices: GameShark, Action Replay v3, raw codes to
 /// encrypt as GameShark.
 std::vector<UiText> LongCodeChoices();
 /// A peer's file that holds no cheat.
-inline constexpr std::string_view kNoCheatMessage = "チートが含まれていません";
+inline constexpr std::string_view kNoCheatMessage =
+    MORVANE_TEXT("morvane", "チートが含まれていません");
 /// A peer's file of which no entry has a form (every one skipped).
-inline constexpr std::string_view kNothingToWriteMessage = "書き出せるコードがありません";
+inline constexpr std::string_view kNothingToWriteMessage =
+    MORVANE_TEXT("morvane", "書き出せるコードがありません");
 /// A .cht export of a list holding both GameShark and Action Replay v3 codes (said before
 /// writing; the file is written all the same).
 inline constexpr std::string_view kMixedLongCodesMessage =
-    "GameShark と Action Replay v3 のコードが混ざっています。RetroArch "
-    "では後の種類が正しく動きません";
+    MORVANE_TEXT("morvane",
+                 "GameShark と Action Replay v3 のコードが混ざっています。RetroArch "
+                 "では後の種類が正しく動きません");
 /// `cut` rows of a file did not fit the grid's 100 rows.
 std::string RowsCutMessage(std::size_t cut);
 /// `skipped` entries have no form in the file written.

@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "base/prompter.h"
+#include "base/ui_text.h"
 
 namespace morvane {
 
@@ -13,7 +14,8 @@ namespace morvane {
 // recent-file menus, whatever it returned.
 
 /// The save prompt's question (Yes, No, Cancel).
-inline constexpr std::string_view kModifiedQuestion = "内容が変更されています。保存しますか？";
+inline constexpr std::string_view kModifiedQuestion =
+    MORVANE_TEXT("morvane", "内容が変更されています。保存しますか？");
 /// Filter of the save dialog of the 1.8b layout.
 inline constexpr std::string_view kCltDialogFilter =
     "VBA用チートリスト (*.clt)|*.clt|すべてのファイル (*.*)|*.*";

@@ -4,13 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ui_text.h"
 #include "clt/record_image.h"
 #include "model/cheat_list.h"
 
 namespace morvane {
 
 /// "ファイルを開けませんでした": the file's header is not one the loader accepts.
-inline constexpr std::string_view kCannotOpenMessage = "ファイルを開けませんでした";
+inline constexpr std::string_view kCannotOpenMessage =
+    MORVANE_TEXT("morvane", "ファイルを開けませんでした");
 
 /// True when the loader accepts the header: version 1, second word 0, count 1..100.
 bool IsLoadableHeader(const RecordImage& image);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/refusal.h"
+#include "base/ui_text.h"
 #include "clt/record_image.h"
 #include "model/cheat_list.h"
 
@@ -16,9 +17,10 @@ enum class BuildMode { kFile, kEmulator };
 
 /// The question whether to close up blank rows before saving (Yes/No).
 inline constexpr std::string_view kCloseUpBlankRowsQuestion =
-    "空白の列が混ざっています。空白の列を詰めますか？";
+    MORVANE_TEXT("morvane", "空白の列が混ざっています。空白の列を詰めますか？");
 /// First line of the message listing the rows whose code is not valid.
-inline constexpr std::string_view kInvalidCodesMessage = "不正なコードが含まれています";
+inline constexpr std::string_view kInvalidCodesMessage =
+    MORVANE_TEXT("morvane", "不正なコードが含まれています");
 
 /// The record of one row: code kind and type, plain address and value (GameShark and
 /// Action Replay v3 codes decrypted, an even 16-bit ROM write turned into a GameShark

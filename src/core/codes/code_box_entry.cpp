@@ -6,6 +6,7 @@
 #include "base/ascii.h"
 #include "base/hex.h"
 #include "base/lines.h"
+#include "base/ui_text.h"
 #include "codes/normalize.h"
 #include "model/comment_cut.h"
 #include "model/list_messages.h"
@@ -13,26 +14,25 @@
 namespace morvane {
 namespace {
 
-
-constexpr std::string_view kNoFreeRow = "これ以上コードを入力できません";
-constexpr std::string_view kBadFormat =
-    "入力されているコードが不正です\n"
-    "\n"
-    "対応しているフォーマットは\n"
-    "\n"
-    "VBA(複合状態)\n"
-    "xxxxxxxx:yy\n"
-    "xxxxxxxx:yyyy\n"
-    "xxxxxxxx:yyyyyyyy\n"
-    "\n"
-    "GameShark(PAR)\n"
-    "xxxxxxxxyyyyyyyy\n"
-    "\n"
-    "AR GBX V3\n"
-    "xxxxxxxx yyyyyyyy\n"
-    "\n"
-    "CodeBreaker\n"
-    "xxxxxxxx yyyy";
+constexpr std::string_view kNoFreeRow = MORVANE_TEXT("morvane", "これ以上コードを入力できません");
+constexpr std::string_view kBadFormat = MORVANE_TEXT("morvane",
+                                                     "入力されているコードが不正です\n"
+                                                     "\n"
+                                                     "対応しているフォーマットは\n"
+                                                     "\n"
+                                                     "VBA(複合状態)\n"
+                                                     "xxxxxxxx:yy\n"
+                                                     "xxxxxxxx:yyyy\n"
+                                                     "xxxxxxxx:yyyyyyyy\n"
+                                                     "\n"
+                                                     "GameShark(PAR)\n"
+                                                     "xxxxxxxxyyyyyyyy\n"
+                                                     "\n"
+                                                     "AR GBX V3\n"
+                                                     "xxxxxxxx yyyyyyyy\n"
+                                                     "\n"
+                                                     "CodeBreaker\n"
+                                                     "xxxxxxxx yyyy");
 
 constexpr std::size_t kMaxEntries = kMaxRows;
 

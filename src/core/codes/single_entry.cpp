@@ -8,21 +8,22 @@
 #include "base/ascii.h"
 #include "base/hex.h"
 #include "base/refusal.h"
+#include "base/ui_text.h"
 #include "codes/normalize.h"
 #include "model/comment_cut.h"
 
 namespace morvane {
 namespace {
 
-constexpr std::string_view kNoAddress = "アドレスが入力されていません";
-constexpr std::string_view kAddressTooLong = "アドレス長が長すぎます";
-constexpr std::string_view kAddressTooShort = "アドレス長が短すぎます";
-constexpr std::string_view kBadAddress = "アドレスの文字が不正です";
-constexpr std::string_view kNoData = "データが入力されていません";
-constexpr std::string_view kBadData = "データの文字が不正です";
-constexpr std::string_view kDataTooShort = "データ長が短すぎます";
-constexpr std::string_view kDataTooLong = "データ長が長すぎます";
-constexpr std::string_view kNoFreeRow = "これ以上チートを入力できません";
+constexpr std::string_view kNoAddress = MORVANE_TEXT("morvane", "アドレスが入力されていません");
+constexpr std::string_view kAddressTooLong = MORVANE_TEXT("morvane", "アドレス長が長すぎます");
+constexpr std::string_view kAddressTooShort = MORVANE_TEXT("morvane", "アドレス長が短すぎます");
+constexpr std::string_view kBadAddress = MORVANE_TEXT("morvane", "アドレスの文字が不正です");
+constexpr std::string_view kNoData = MORVANE_TEXT("morvane", "データが入力されていません");
+constexpr std::string_view kBadData = MORVANE_TEXT("morvane", "データの文字が不正です");
+constexpr std::string_view kDataTooShort = MORVANE_TEXT("morvane", "データ長が短すぎます");
+constexpr std::string_view kDataTooLong = MORVANE_TEXT("morvane", "データ長が長すぎます");
+constexpr std::string_view kNoFreeRow = MORVANE_TEXT("morvane", "これ以上チートを入力できません");
 
 constexpr std::uint64_t kMaxValue = 0xFFFFFFFF;
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/prompter.h"
+#include "base/ui_text.h"
 #include "editing/grid_state.h"
 #include "model/document.h"
 
@@ -18,10 +19,11 @@ namespace morvane {
 // caller refreshes the grid and the status labels (RefreshStatus) afterwards.
 
 /// "これ以上コードを入力できません": Paste found no free row for a clipboard entry.
-inline constexpr std::string_view kNoMoreCodesMessage = "これ以上コードを入力できません";
+inline constexpr std::string_view kNoMoreCodesMessage =
+    MORVANE_TEXT("morvane", "これ以上コードを入力できません");
 /// "列の数が100を越えてしまうため挿入できません": Insert would push a used row past row 100.
 inline constexpr std::string_view kInsertOverflowMessage =
-    "列の数が100を越えてしまうため挿入できません";
+    MORVANE_TEXT("morvane", "列の数が100を越えてしまうため挿入できません");
 
 /// Copy (`popCopyClick`): the used rows of the selection, packed, replace the row clipboard.
 GridCommandResult CopyRows(Document& doc, RowClipboard& clipboard, GridState& state,

@@ -3,19 +3,24 @@
 #include <string_view>
 
 #include "base/prompter.h"
+#include "base/ui_text.h"
 #include "editing/grid_state.h"
 #include "model/document.h"
 
 namespace morvane {
 
 /// "検索する文字列が入力されていません": Search, Replace or Replace all with an empty search box.
-inline constexpr std::string_view kNoSearchTextMessage = "検索する文字列が入力されていません";
+inline constexpr std::string_view kNoSearchTextMessage =
+    MORVANE_TEXT("morvane", "検索する文字列が入力されていません");
 /// "置換する文字列が入力されていません": Replace or Replace all with an empty replacement box.
-inline constexpr std::string_view kNoReplaceTextMessage = "置換する文字列が入力されていません";
+inline constexpr std::string_view kNoReplaceTextMessage =
+    MORVANE_TEXT("morvane", "置換する文字列が入力されていません");
 /// "検索が終了しました": Search found no further row.
-inline constexpr std::string_view kSearchFinishedMessage = "検索が終了しました";
+inline constexpr std::string_view kSearchFinishedMessage =
+    MORVANE_TEXT("morvane", "検索が終了しました");
 /// "置換が終了しました": Replace found nothing left to replace.
-inline constexpr std::string_view kReplaceFinishedMessage = "置換が終了しました";
+inline constexpr std::string_view kReplaceFinishedMessage =
+    MORVANE_TEXT("morvane", "置換が終了しました");
 
 // Search and replace look at the columns of state.search_scope (code before comment) of rows
 // up to the last used row, and match state.search_text byte for byte, case-sensitively.

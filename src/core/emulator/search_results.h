@@ -8,13 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ui_text.h"
+
 namespace morvane {
 
 /// Name of the search-result assistant's table file in the program folder.
 inline constexpr std::string_view kSearchTableFileName = "VbaSearchAddress.dat";
 /// Shown when that file is missing.
 inline constexpr std::string_view kSearchTableMissingMessage =
-    "[VbaSearchAddress.dat]が見つかりません。";
+    MORVANE_TEXT("morvane", "[VbaSearchAddress.dat]が見つかりません。");
 /// The most records taken from the file.
 inline constexpr std::size_t kMaxSearchTableRecords = 254;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ui_text.h"
 #include "clt/record_image.h"
 #include "model/cheat_list.h"
 
@@ -51,7 +52,8 @@ std::vector<CheatRow> ReadVbamList(std::string_view bytes);
 std::string EncodeVbamList(const RecordImage& image, const CheatList& list);
 
 /// "Game Boy cheat lists cannot be opened".
-inline constexpr std::string_view kGameBoyListMessage = "ゲームボーイ用のチートリストは開けません";
+inline constexpr std::string_view kGameBoyListMessage =
+    MORVANE_TEXT("morvane", "ゲームボーイ用のチートリストは開けません");
 /// The list holds `count` cheats, more than the 100 this program edits.
 std::string TooManyCheatsMessage(std::int32_t count);
 

@@ -5,26 +5,32 @@
 #include <string_view>
 
 #include "base/hex.h"
+#include "base/ui_text.h"
 #include "codes/normalize.h"
 
 namespace morvane {
 namespace {
 
-constexpr std::string_view kNoBaseAddress = "基底アドレスが入力されていません";
-constexpr std::string_view kNoCount = "+h回数指定が入力されていません";
-constexpr std::string_view kNoArrival = "到達アドレスが入力されていません";
-constexpr std::string_view kBadBaseAddress = "基底アドレスの文字が不正です";
-constexpr std::string_view kBadBaseData = "基底データの文字が不正です";
-constexpr std::string_view kBadCount = "+h回数の文字が不正です";
-constexpr std::string_view kBadArrival = "到達アドレスの文字が不正です";
-constexpr std::string_view kBadAddressStep = "アドレス+hの文字が不正です";
-constexpr std::string_view kBadDataStep = "データ+hの文字が不正です";
-constexpr std::string_view kTooManyCount = "+h回数がFFを超えています";
-constexpr std::string_view kZeroAddressStep = "アドレス+hが0のため、到達アドレスに到達しません";
+constexpr std::string_view kNoBaseAddress =
+    MORVANE_TEXT("morvane", "基底アドレスが入力されていません");
+constexpr std::string_view kNoCount = MORVANE_TEXT("morvane", "+h回数指定が入力されていません");
+constexpr std::string_view kNoArrival = MORVANE_TEXT("morvane", "到達アドレスが入力されていません");
+constexpr std::string_view kBadBaseAddress =
+    MORVANE_TEXT("morvane", "基底アドレスの文字が不正です");
+constexpr std::string_view kBadBaseData = MORVANE_TEXT("morvane", "基底データの文字が不正です");
+constexpr std::string_view kBadCount = MORVANE_TEXT("morvane", "+h回数の文字が不正です");
+constexpr std::string_view kBadArrival = MORVANE_TEXT("morvane", "到達アドレスの文字が不正です");
+constexpr std::string_view kBadAddressStep = MORVANE_TEXT("morvane", "アドレス+hの文字が不正です");
+constexpr std::string_view kBadDataStep = MORVANE_TEXT("morvane", "データ+hの文字が不正です");
+constexpr std::string_view kTooManyCount = MORVANE_TEXT("morvane", "+h回数がFFを超えています");
+constexpr std::string_view kZeroAddressStep =
+    MORVANE_TEXT("morvane", "アドレス+hが0のため、到達アドレスに到達しません");
 constexpr std::string_view kRemainder =
-    "到達アドレスと基底アドレスの差分から+hを割った余りが0になりません";
-constexpr std::string_view kWrongSide = "アドレス+hの符号が逆のため、到達アドレスに到達しません";
-constexpr std::string_view kTooManyArrival = "到達アドレスまでの+h回数がFFを超えています";
+    MORVANE_TEXT("morvane", "到達アドレスと基底アドレスの差分から+hを割った余りが0になりません");
+constexpr std::string_view kWrongSide =
+    MORVANE_TEXT("morvane", "アドレス+hの符号が逆のため、到達アドレスに到達しません");
+constexpr std::string_view kTooManyArrival =
+    MORVANE_TEXT("morvane", "到達アドレスまでの+h回数がFFを超えています");
 
 // A series holds the base code and at most this many additions.
 constexpr std::int64_t kMaxAdditions = 0xFF;
