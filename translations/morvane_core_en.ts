@@ -19,6 +19,35 @@
         <translation>The file does not exist</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <location filename="../src/core/app/save_commands.h" line="+24"/>
+        <location line="+4"/>
+        <source>VBA用チートリスト (*.clt)</source>
+        <translation>VBA cheat lists (*.clt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/core/app/save_commands.h" line="+2"/>
+        <source>RetroArch チートファイル (*.cht)</source>
+        <translation>RetroArch cheat files (*.cht)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/core/app/save_commands.h" line="+1"/>
+        <source>mGBA チートファイル (*.cheats)</source>
+        <translation>mGBA cheat files (*.cheats)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/core/app/save_commands.h" line="-6"/>
+        <location line="+7"/>
+        <location filename="../src/core/app/text_list_commands.h" line="+27"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>すべてのファイル (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
         <location filename="../src/core/app/peer_file_commands.h" line="+28"/>
         <source>16桁のコードの種類を選んでください</source>
         <translation>Choose the type of the 16-digit codes</translation>
@@ -39,9 +68,14 @@
         <translation>The list mixes GameShark and Action Replay v3 codes. In RetroArch, the codes of the type that comes later do not work correctly</translation>
     </message>
     <message>
-        <location filename="../src/core/app/save_commands.h" line="+18"/>
+        <location filename="../src/core/app/save_commands.h" line="-14"/>
         <source>内容が変更されています。保存しますか？</source>
         <translation>The list has been changed. Do you want to save it?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>VBA-M チートリスト (*.clt)</source>
+        <translation>VBA-M cheat lists (*.clt)</translation>
     </message>
     <message>
         <location filename="../src/core/base/changed_file_error.h" line="+13"/>
@@ -284,6 +318,23 @@ sysctl kernel.yama.ptrace_scope=0</translation>
         <location line="+2"/>
         <source>到達アドレスまでの+h回数がFFを超えています</source>
         <translation>Reaching the end address takes more than FF +h steps</translation>
+    </message>
+    <message>
+        <location filename="../src/core/app/peer_file_commands.cpp" line="+41"/>
+        <source>暗号化前のコード（GameSharkに暗号化）</source>
+        <translation>Unencrypted codes (encrypt as GameShark)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/app/text_list_commands.h" line="-10"/>
+        <location line="+5"/>
+        <source>テキストファイル (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+8"/>
+        <source>CSVファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 </TS>

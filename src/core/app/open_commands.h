@@ -22,11 +22,17 @@ namespace morvane {
 /// Reopen or a recent entry whose file does not exist.
 inline constexpr std::string_view kFileMissingMessage =
     MORVANE_TEXT("morvane", "ファイルが存在しません");
+// A filter has one description a line: each is a text of its own, which the file dialog
+// shows translated.
+// clang-format off
 /// Filter of the open dialog of cheat lists: VBA and VBA-M lists, and the cheat files of
 /// RetroArch and mGBA.
 inline constexpr std::string_view kOpenDialogFilter =
-    "VBA用チートリスト (*.clt)|*.clt|RetroArch チートファイル (*.cht)|*.cht|"
-    "mGBA チートファイル (*.cheats)|*.cheats|すべてのファイル (*.*)|*.*";
+    MORVANE_TEXT("morvane", "VBA用チートリスト (*.clt)") "|*.clt|"
+    MORVANE_TEXT("morvane", "RetroArch チートファイル (*.cht)") "|*.cht|"
+    MORVANE_TEXT("morvane", "mGBA チートファイル (*.cheats)") "|*.cheats|"
+    MORVANE_TEXT("morvane", "すべてのファイル (*.*)") "|*.*";
+// clang-format on
 
 /// The open sequence of the commands that may replace a modified list (Open, a recent entry,
 /// a dropped file, the text/CSV import): AskToSave, then the file `choose` gives (a dialog in

@@ -4,6 +4,7 @@
 
 #include "app/io_error_text.h"
 #include "base/file_io.h"
+#include "base/ui_text.h"
 #include "clt/record_builder.h"
 #include "codes/code_doctor.h"
 #include "interop/mgba_cheats.h"
@@ -36,7 +37,8 @@ std::optional<PeerFormat> PeerFormatOf(ListFileKind kind) {
 }
 
 std::vector<UiText> LongCodeChoices() {
-  return {"GameShark", "Action Replay v3", "暗号化前のコード（GameSharkに暗号化）"};
+  return {"GameShark", "Action Replay v3",
+          MORVANE_TEXT("morvane", "暗号化前のコード（GameSharkに暗号化）")};
 }
 
 std::string RowsCutMessage(std::size_t cut) {

@@ -16,14 +16,21 @@ namespace morvane {
 /// The save prompt's question (Yes, No, Cancel).
 inline constexpr std::string_view kModifiedQuestion =
     MORVANE_TEXT("morvane", "内容が変更されています。保存しますか？");
+// A filter has one description a line: each is a text of its own, which the file dialog
+// shows translated.
+// clang-format off
 /// Filter of the save dialog of the 1.8b layout.
 inline constexpr std::string_view kCltDialogFilter =
-    "VBA用チートリスト (*.clt)|*.clt|すべてのファイル (*.*)|*.*";
+    MORVANE_TEXT("morvane", "VBA用チートリスト (*.clt)") "|*.clt|"
+    MORVANE_TEXT("morvane", "すべてのファイル (*.*)") "|*.*";
 /// Filter of the Save As dialog; the filter in use decides what is written (SaveAsFilter).
 inline constexpr std::string_view kSaveAsDialogFilter =
-    "VBA用チートリスト (*.clt)|*.clt|VBA-M チートリスト (*.clt)|*.clt|"
-    "RetroArch チートファイル (*.cht)|*.cht|mGBA チートファイル (*.cheats)|*.cheats|"
-    "すべてのファイル (*.*)|*.*";
+    MORVANE_TEXT("morvane", "VBA用チートリスト (*.clt)") "|*.clt|"
+    MORVANE_TEXT("morvane", "VBA-M チートリスト (*.clt)") "|*.clt|"
+    MORVANE_TEXT("morvane", "RetroArch チートファイル (*.cht)") "|*.cht|"
+    MORVANE_TEXT("morvane", "mGBA チートファイル (*.cheats)") "|*.cheats|"
+    MORVANE_TEXT("morvane", "すべてのファイル (*.*)") "|*.*";
+// clang-format on
 /// The filters of kSaveAsDialogFilter, in order.
 enum class SaveAsFilter { kClt, kVbam, kRetroArchCht, kMgbaCheats, kAllFiles };
 

@@ -9,6 +9,7 @@
 #include "app/read_outcome.h"
 #include "app/session.h"
 #include "base/prompter.h"
+#include "base/ui_text.h"
 #include "textio/text_export.h"
 
 namespace morvane {
@@ -16,15 +17,23 @@ namespace morvane {
 // The text and CSV cheat lists: their menu commands (the import and the two exports), and the
 // reading and writing that Open, Save and Reopen share with them.
 
+// A filter has one description a line: each is a text of its own, which the file dialog
+// shows translated.
+// clang-format off
 /// Filter of the text/CSV open dialog (TxtOpenDialog).
 inline constexpr std::string_view kTextOpenDialogFilter =
-    "テキストファイル (*.txt)|*.txt|CSVファイル (*.csv)|*.csv|すべてのファイル (*.*)|*.*";
+    MORVANE_TEXT("morvane", "テキストファイル (*.txt)") "|*.txt|"
+    MORVANE_TEXT("morvane", "CSVファイル (*.csv)") "|*.csv|"
+    MORVANE_TEXT("morvane", "すべてのファイル (*.*)") "|*.*";
 /// Filter of the text save dialog (TextSaveDialog).
 inline constexpr std::string_view kTextSaveDialogFilter =
-    "テキストファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*";
+    MORVANE_TEXT("morvane", "テキストファイル (*.txt)") "|*.txt|"
+    MORVANE_TEXT("morvane", "すべてのファイル (*.*)") "|*.*";
 /// Filter of the CSV save dialog (CsvSaveDialog).
 inline constexpr std::string_view kCsvSaveDialogFilter =
-    "CSVファイル (*.csv)|*.csv|すべてのファイル (*.*)|*.*";
+    MORVANE_TEXT("morvane", "CSVファイル (*.csv)") "|*.csv|"
+    MORVANE_TEXT("morvane", "すべてのファイル (*.*)") "|*.*";
+// clang-format on
 
 /// The two line-based list layouts besides the .clt image.
 enum class TextListKind { kText, kCsv };
