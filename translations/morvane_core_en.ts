@@ -325,6 +325,16 @@ sysctl kernel.yama.ptrace_scope=0</translation>
         <translation>Unencrypted codes (encrypt as GameShark)</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>コードが100個を超えているため、%1個のコードを読み込みませんでした</source>
+        <translation>The file holds more than 100 codes; codes not loaded: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1個のコードはこの形式で書き出せないため、書き出しませんでした</source>
+        <translation>Codes not written because this format cannot hold them: %1</translation>
+    </message>
+    <message>
         <location filename="../src/core/app/text_list_commands.h" line="-10"/>
         <location line="+5"/>
         <source>テキストファイル (*.txt)</source>
@@ -335,6 +345,35 @@ sysctl kernel.yama.ptrace_scope=0</translation>
         <location line="+8"/>
         <source>CSVファイル (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/app/frame_commands.cpp" line="+25"/>
+        <source>ヘルプをブラウザで開けませんでした。
+%1</source>
+        <translation>The help could not be opened in a browser.
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>このMorvaneにはWebサイトのアドレスが設定されていません。
+使い方と作り方はソースの最上位フォルダの README.md にあります。</source>
+        <translation>This copy of Morvane has no web site address set.
+How to use and build it is described in README.md in the top folder of the source.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/clt/record_builder.cpp" line="+199"/>
+        <source>%1行目</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/emulator/address_table.cpp" line="+157"/>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not an integer</translation>
+    </message>
+    <message>
+        <location filename="../src/core/interop/vbam_clt.cpp" line="+96"/>
+        <source>このチートリストには%1個のチートがあります。編集できるのは100個までです</source>
+        <translation>This cheat list has %1 cheats. Up to 100 cheats can be edited</translation>
     </message>
 </context>
 </TS>

@@ -96,7 +96,7 @@ TEST(PeerFilesCliTest, WritesPeerFilesByTheirEnding) {
   CliRun run = RunCliWith({"convert", (dir / "list.cheats").string(), (dir / "out.CHT").string()});
   ASSERT_EQ(run.status, 0) << run.err;
   // What has no form in a .cht file is counted; the command still succeeds.
-  EXPECT_TRUE(Contains(run.err, RowsSkippedMessage(1)));
+  EXPECT_TRUE(Contains(run.err, RowsSkippedMessage(1).Japanese()));
   EXPECT_EQ(ReadBytes(dir / "out.CHT"),
             "cheats = 2\n\ncheat0_desc = \"HP\"\ncheat0_code = \"82025840+03E7\"\n"
             "cheat0_enable = true\n\ncheat1_desc = \"MP\"\ncheat1_code = \"33000000+0001\"\n"

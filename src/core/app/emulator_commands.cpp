@@ -6,6 +6,7 @@
 
 #include "app/io_error_text.h"
 #include "app/record_image_command.h"
+#include "base/ui_text.h"
 #include "emulator/emulator_finder.h"
 #include "emulator/emulator_list.h"
 #include "emulator/emulator_messages.h"
@@ -44,7 +45,7 @@ Located LocateEmulatorList(Session& session, ProcessSystem& system, Prompter& pr
       located.outcome = EmulatorOutcome::kTableError;
       return located;
   }
-  std::string message;
+  UiText message = "";
   const std::optional<EmulatorListPlace> place =
       ListPlaceOf(session.emulator_table.records[match.record], message);
   if (!place) {

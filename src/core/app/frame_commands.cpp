@@ -21,15 +21,17 @@ std::optional<std::filesystem::path> FindHelpFile(Prompter& prompter,
   return std::nullopt;
 }
 
-std::string HelpNotOpenedText(const std::filesystem::path& page) {
-  return "ヘルプをブラウザで開けませんでした。\n" + page.string();
+UiText HelpNotOpenedText(const std::filesystem::path& page) {
+  return UiText(MORVANE_TEXT("morvane", "ヘルプをブラウザで開けませんでした。\n%1"),
+                {UiText::Verbatim(page.string())});
 }
 
 std::string_view HomePage() { return MORVANE_HOME_PAGE; }
 
-std::string NoWebSiteText() {
-  return "このMorvaneにはWebサイトのアドレスが設定されていません。\n"
-         "使い方と作り方はソースの最上位フォルダの README.md にあります。";
+UiText NoWebSiteText() {
+  return MORVANE_TEXT("morvane",
+                      "このMorvaneにはWebサイトのアドレスが設定されていません。\n"
+                      "使い方と作り方はソースの最上位フォルダの README.md にあります。");
 }
 
 std::optional<std::string> WebSiteToOpen(Prompter& prompter) {

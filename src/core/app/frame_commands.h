@@ -29,7 +29,7 @@ std::optional<std::filesystem::path> FindHelpFile(Prompter& prompter,
 
 /// Shown when the desktop could not open the help file `page` (no browser, say): where the
 /// file is, so that the user can open it by hand.
-std::string HelpNotOpenedText(const std::filesystem::path& page);
+UiText HelpNotOpenedText(const std::filesystem::path& page);
 
 /// The web site address, empty when this build has none.
 std::string_view HomePage();
@@ -37,7 +37,7 @@ std::string_view HomePage();
 /// the user where the README is instead and gives nothing.
 std::optional<std::string> WebSiteToOpen(Prompter& prompter);
 /// The text shown instead of opening a web site when this build has no address.
-std::string NoWebSiteText();
+UiText NoWebSiteText();
 
 /// mnuAboutSoftClick: the version box text, each line ended by a line break.
 std::string AboutText();

@@ -41,13 +41,16 @@ std::vector<UiText> LongCodeChoices() {
           MORVANE_TEXT("morvane", "暗号化前のコード（GameSharkに暗号化）")};
 }
 
-std::string RowsCutMessage(std::size_t cut) {
-  return "コードが100個を超えているため、" + std::to_string(cut) +
-         "個のコードを読み込みませんでした";
+UiText RowsCutMessage(std::size_t cut) {
+  return UiText(
+      MORVANE_TEXT("morvane", "コードが100個を超えているため、%1個のコードを読み込みませんでした"),
+      {UiText::Verbatim(std::to_string(cut))});
 }
 
-std::string RowsSkippedMessage(std::size_t skipped) {
-  return std::to_string(skipped) + "個のコードはこの形式で書き出せないため、書き出しませんでした";
+UiText RowsSkippedMessage(std::size_t skipped) {
+  return UiText(
+      MORVANE_TEXT("morvane", "%1個のコードはこの形式で書き出せないため、書き出しませんでした"),
+      {UiText::Verbatim(std::to_string(skipped))});
 }
 
 ReadOutcome ImportPeerFile(Session& session, Prompter& prompter, const std::filesystem::path& path,

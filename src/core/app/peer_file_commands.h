@@ -42,9 +42,9 @@ inline constexpr std::string_view kMixedLongCodesMessage =
                  "GameShark と Action Replay v3 のコードが混ざっています。RetroArch "
                  "では後の種類が正しく動きません");
 /// `cut` rows of a file did not fit the grid's 100 rows.
-std::string RowsCutMessage(std::size_t cut);
+UiText RowsCutMessage(std::size_t cut);
 /// `skipped` entries have no form in the file written.
-std::string RowsSkippedMessage(std::size_t skipped);
+UiText RowsSkippedMessage(std::size_t skipped);
 
 /// Reads a .cht or .cheats file into the document: asks kLongCodeQuestion when the file does
 /// not tell the family of its 16-digit codes (proposing the one the file name tells), says how

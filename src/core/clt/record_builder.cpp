@@ -191,11 +191,15 @@ Fields CodeBreakerFields(const std::string& upper_code) {
 
 }  // namespace
 
-std::string InvalidRowsMessage(const std::vector<int>& rows) {
-  std::string text(kInvalidCodesMessage);
-  text += "\n";
-  for (int r : rows) text += "\n" + std::to_string(r) + "行目";
-  return text;
+UiText InvalidRowsMessage(const std::vector<int>& rows) {
+  // Each row's line is a text of its own, its number in place. A text takes nine arguments,
+  // so the lines are chained from the last: each link is a line break, a line and the rest.
+  UiText lines = UiText::Verbatim("");
+  for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+    UiText line(MORVANE_TEXT("morvane", "%1行目"), {UiText::Verbatim(std::to_string(*r))});
+    lines = UiText("\n%1%2", {std::move(line), std::move(lines)});
+  }
+  return UiText("%1\n%2", {UiText(kInvalidCodesMessage), std::move(lines)});
 }
 
 std::optional<CltRecord> BuildRecord(const CheatRow& row) {

@@ -47,6 +47,6 @@ struct ImageBuild {
 ImageBuild BuildImage(const CheatList& list, BuildMode mode);
 
 /// The message that lists the rows whose code is not valid ("3行目" a line).
-std::string InvalidRowsMessage(const std::vector<int>& rows);
+UiText InvalidRowsMessage(const std::vector<int>& rows);
 
 }  // namespace morvane

@@ -153,8 +153,9 @@ std::optional<std::int32_t> ParseDecimalField(std::string_view text) {
   return value;
 }
 
-std::string NotAnIntegerMessage(std::string_view text, bool hexadecimal) {
-  return "'" + std::string(hexadecimal ? "$" : "") + Cp932ToUtf8(text) + "' は整数ではありません";
+UiText NotAnIntegerMessage(std::string_view text, bool hexadecimal) {
+  return UiText(MORVANE_TEXT("morvane", "'%1' は整数ではありません"),
+                {UiText::Verbatim(std::string(hexadecimal ? "$" : "") + Cp932ToUtf8(text))});
 }
 
 }  // namespace morvane

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "base/ui_text.h"
+
 namespace morvane {
 
 /// Name of the emulator address table file in the program folder.
@@ -64,7 +66,7 @@ std::optional<std::uint32_t> ParseHexField(std::string_view text);
 std::optional<std::int32_t> ParseDecimalField(std::string_view text);
 /// "'%s' は整数ではありません" for a field `text` (code page 932) that is not a number, in
 /// UTF-8; a hexadecimal field is shown with a leading "$".
-std::string NotAnIntegerMessage(std::string_view text, bool hexadecimal);
+UiText NotAnIntegerMessage(std::string_view text, bool hexadecimal);
 
 /// The record check and layout that the access kind selects.
 inline bool ChecksVersionInMemory(std::int32_t access_kind) { return access_kind % 2 != 0; }

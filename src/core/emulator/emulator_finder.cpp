@@ -51,7 +51,7 @@ namespace {
 enum class Check { kPassed, kFailed, kDenied, kBadNumber };
 
 Check CheckRecord(const EmulatorAddressRecord& record, ProcessSnapshot& snapshot, std::size_t i,
-                  ProcessSystem& system, std::string& message) {
+                  ProcessSystem& system, UiText& message) {
   const auto kind = ParseDecimalField(record.access_kind);
   if (!kind) {
     message = NotAnIntegerMessage(record.access_kind, false);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ui_text.h"
 #include "emulator/address_table.h"
 #include "emulator/process_system.h"
 
@@ -60,7 +61,7 @@ struct EmulatorMatch {
   FindStatus status = FindStatus::kNotFound;
   int pid = 0;
   std::size_t record = 0;  ///< the matched record's index in the table
-  std::string message;     ///< kBadNumber: NotAnIntegerMessage
+  UiText message = "";     ///< kBadNumber: NotAnIntegerMessage
 };
 
 /// FindEmulator: for each group in order and each process in snapshot order whose

@@ -15,8 +15,7 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 
 }  // namespace
 
-std::optional<EmulatorListPlace> ListPlaceOf(const EmulatorAddressRecord& record,
-                                             std::string& message) {
+std::optional<EmulatorListPlace> ListPlaceOf(const EmulatorAddressRecord& record, UiText& message) {
   const auto count = ParseHexField(record.count_address);
   if (!count) {
     message = NotAnIntegerMessage(record.count_address, true);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ui_text.h"
 #include "clt/record_image.h"
 #include "emulator/address_table.h"
 #include "emulator/process_system.h"
@@ -22,8 +23,7 @@ struct EmulatorListPlace {
 
 /// The place a matched record gives: count_address, list_address and access_kind converted in
 /// that order; nothing, with `message` set (NotAnIntegerMessage), when one is no number.
-std::optional<EmulatorListPlace> ListPlaceOf(const EmulatorAddressRecord& record,
-                                             std::string& message);
+std::optional<EmulatorListPlace> ListPlaceOf(const EmulatorAddressRecord& record, UiText& message);
 
 /// The size of the emulator's array of 100 records: 8000 bytes, or 8400 when wide.
 std::size_t EmulatorListSize(bool wide);

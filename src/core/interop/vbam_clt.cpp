@@ -91,9 +91,11 @@ std::string EncodeVbamList(const RecordImage& image, const CheatList& list) {
   return bytes;
 }
 
-std::string TooManyCheatsMessage(std::int32_t count) {
-  return "このチートリストには" + std::to_string(count) +
-         "個のチートがあります。編集できるのは100個までです";
+UiText TooManyCheatsMessage(std::int32_t count) {
+  return UiText(
+      MORVANE_TEXT("morvane",
+                   "このチートリストには%1個のチートがあります。編集できるのは100個までです"),
+      {UiText::Verbatim(std::to_string(count))});
 }
 
 }  // namespace morvane

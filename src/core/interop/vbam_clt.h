@@ -55,6 +55,6 @@ std::string EncodeVbamList(const RecordImage& image, const CheatList& list);
 inline constexpr std::string_view kGameBoyListMessage =
     MORVANE_TEXT("morvane", "ゲームボーイ用のチートリストは開けません");
 /// The list holds `count` cheats, more than the 100 this program edits.
-std::string TooManyCheatsMessage(std::int32_t count);
+UiText TooManyCheatsMessage(std::int32_t count);
 
 }  // namespace morvane

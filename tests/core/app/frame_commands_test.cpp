@@ -47,8 +47,8 @@ TEST(FrameCommandsTest, VersionBoxAndWebSite) {
   std::optional<std::string> site = WebSiteToOpen(prompter);
   if (HomePage().empty()) {
     EXPECT_FALSE(site.has_value());
-    EXPECT_EQ(prompter.Messages(), std::vector<std::string>{NoWebSiteText()});
-    EXPECT_NE(NoWebSiteText().find("README.md"), std::string::npos);
+    EXPECT_EQ(prompter.Messages(), std::vector<std::string>{NoWebSiteText().Japanese()});
+    EXPECT_NE(NoWebSiteText().Japanese().find("README.md"), std::string::npos);
   } else {
     EXPECT_EQ(site, std::string(HomePage()));
     EXPECT_TRUE(prompter.shown.empty());

@@ -76,7 +76,8 @@ TEST(OpenCommandsTest, ARefusedFileGoesBackToTheNameBeforeTheCommandAnUnreadable
       {"bad.clt", std::string(kCltFileSize, '\0'), "message: " + std::string(kCannotOpenMessage),
        true},
       {"gb.clt", game_boy, "message: " + std::string(kGameBoyListMessage), true},
-      {"many.clt", testing::VbamListBytes(many), "message: " + TooManyCheatsMessage(120), true},
+      {"many.clt", testing::VbamListBytes(many), "message: " + TooManyCheatsMessage(120).Japanese(),
+       true},
       {"none.cheats", "", "message: " + std::string(kNoCheatMessage), true},
       {"asked.cht", std::string(testing::kChtSample), "choose: " + std::string(kLongCodeQuestion),
        true},  // the question cancelled

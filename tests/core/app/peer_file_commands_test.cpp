@@ -78,7 +78,7 @@ TEST(PeerFileCommandsTest, VbamListsTheGridCannotHoldAreRefused) {
   std::vector<testing::VbamRecord> many(120, testing::VbamRecord{-1, 1, "02000000:01", ""});
   const Case cases[] = {
       {"Game Boy list", game_boy, std::string(kGameBoyListMessage)},
-      {"120 cheats", testing::VbamListBytes(many), TooManyCheatsMessage(120)},
+      {"120 cheats", testing::VbamListBytes(many), TooManyCheatsMessage(120).Japanese()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,7 +126,7 @@ TEST(PeerFileCommandsTest, RowsPastTheHundredthAreToldOfOnce) {
   Session session;
   FakePrompter prompter;
   ASSERT_TRUE(OpenCommandLineFile(session, prompter, (dir / "many.CHEATS").string()));
-  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{RowsCutMessage(30)});
+  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{RowsCutMessage(30).Japanese()});
   EXPECT_EQ(session.doc.list.code_count(), 100);
   EXPECT_EQ(testing::PictureOf(session.doc.list.Row(100)), "D|82025840 03E7|many");
 }
@@ -138,12 +138,12 @@ TEST(PeerFileCommandsTest, ExportRefusesPlaceholdersAndTellsWhatItLeftOut) {
   testing::FillRows(session.doc.list, {testing::RowFromPicture("E|320232DA 000X|item"),
                                        testing::RowFromPicture("E|04000000:12345678|x")});
   EXPECT_FALSE(ExportPeerFile(session, prompter, dir / "a.cht", PeerFormat::kRetroArchCht));
-  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{InvalidRowsMessage({1})});
+  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{InvalidRowsMessage({1}).Japanese()});
 
   prompter.shown.clear();
   session.doc.list.Row(1).code = "320232DA 0001";
   ASSERT_TRUE(ExportPeerFile(session, prompter, dir / "a.cht", PeerFormat::kRetroArchCht));
-  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{RowsSkippedMessage(1)});
+  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{RowsSkippedMessage(1).Japanese()});
   EXPECT_EQ(ReadBytes(dir / "a.cht"),
             "cheats = 1\n\ncheat0_desc = \"item\"\ncheat0_code = \"320232DA+0001\"\n"
             "cheat0_enable = true\n");

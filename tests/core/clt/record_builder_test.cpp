@@ -181,7 +181,7 @@ TEST(RecordBuilderTest, RefusalsInTheirOrder) {
     EXPECT_EQ(testing::JapaneseOf(build.refusal), testing::JapaneseOf(c.refusal));
     EXPECT_EQ(build.invalid_rows, c.invalid_rows);
   }
-  EXPECT_EQ(InvalidRowsMessage({3, 5}), "不正なコードが含まれています\n\n3行目\n5行目");
+  EXPECT_EQ(InvalidRowsMessage({3, 5}).Japanese(), "不正なコードが含まれています\n\n3行目\n5行目");
 }
 
 }  // namespace

@@ -140,8 +140,8 @@ TEST(AddressTable, FieldsConvertAsNumbersOrSayWhyNot) {
   for (const char* bad : {"", "-", "2a", " 2", "2147483648", "+-1"}) {
     EXPECT_FALSE(ParseDecimalField(bad)) << bad;
   }
-  EXPECT_EQ(NotAnIntegerMessage("00zz", true), "'$00zz' は整数ではありません");
-  EXPECT_EQ(NotAnIntegerMessage("", false), "'' は整数ではありません");
+  EXPECT_EQ(NotAnIntegerMessage("00zz", true).Japanese(), "'$00zz' は整数ではありません");
+  EXPECT_EQ(NotAnIntegerMessage("", false).Japanese(), "'' は整数ではありません");
   // Odd and a multiple of 3 in the mathematical sense.
   EXPECT_TRUE(ChecksVersionInMemory(-3));
   EXPECT_TRUE(HasWideRecords(-3));

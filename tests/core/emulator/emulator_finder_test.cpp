@@ -121,10 +121,10 @@ TEST(FindEmulator, BadNumbersStopOnlyWhenTheirRecordIsTried) {
       TableOf({Record("VisualBoyAdvance", "1", "2"), Record("VisualBoyAdvance", "1", "two")}),
       system);
   EXPECT_EQ(bad_kind.status, FindStatus::kBadNumber);
-  EXPECT_EQ(bad_kind.message, "'two' は整数ではありません");
+  EXPECT_EQ(bad_kind.message.Japanese(), "'two' は整数ではありません");
   const EmulatorMatch bad_address =
       FindEmulator(TableOf({Record("VisualBoyAdvance", "1", "1", "zz")}), system);
-  EXPECT_EQ(bad_address.message, "'$zz' は整数ではありません");
+  EXPECT_EQ(bad_address.message.Japanese(), "'$zz' は整数ではありません");
   // The bad record is never reached: the later one passes first.
   EXPECT_EQ(FindEmulator(TableOf({Record("VisualBoyAdvance", "1", "x"),
                                   Record("VisualBoyAdvance", "1", "2")}),
