@@ -375,5 +375,10 @@ How to use and build it is described in README.md in the top folder of the sourc
         <source>このチートリストには%1個のチートがあります。編集できるのは100個までです</source>
         <translation>This cheat list has %1 cheats. Up to 100 cheats can be edited</translation>
     </message>
+    <message>
+        <location filename="../src/core/app/io_error_text.h" line="+15"/>
+        <source>I/O エラー (%1)</source>
+        <translation>I/O error (%1)</translation>
+    </message>
 </context>
 </TS>

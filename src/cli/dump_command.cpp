@@ -10,6 +10,7 @@
 #include "base/hex.h"
 #include "base/text_encoding.h"
 #include "cli/cli.h"
+#include "cli/cli_prompter.h"
 #include "cli/rows_json.h"
 #include "clt/clt_loader.h"
 
@@ -60,7 +61,7 @@ void AddDumpCommand(CLI::App& app, CliContext& context) {
   sub->callback([options, &context] {
     const CltReadResult file = ReadCheatFile(options->file);
     if (file.error) {
-      context.err << ErrorText(file.error, options->file) << '\n';
+      CliPrompter(context.err, context.translate).ErrorBox(ErrorText(file.error, options->file));
       context.exit_code = 1;
       return;
     }

@@ -4,16 +4,20 @@
 #include <system_error>
 
 #include "base/changed_file_error.h"
+#include "base/ui_text.h"
 
 namespace morvane {
 
 /// The error box of a file shown by its error number only (a text or CSV list, a peer's cheat
 /// file, the emulator's tables): "I/O エラー (N)" with the system's error number N; a save
 /// that had changed the file (ChangedFileCategory) says so on a second line.
-inline std::string IoErrorText(const std::error_code& error) {
-  std::string text = "I/O エラー (" + std::to_string(error.value()) + ")";
+inline UiText IoErrorText(const std::error_code& error) {
+  UiText text(MORVANE_TEXT("morvane", "I/O エラー (%1)"),
+              {UiText::Verbatim(std::to_string(error.value()))});
   // The number alone would hide that the file is no longer the old one.
-  if (error.category() == ChangedFileCategory()) text += "\n" + error.message();
+  if (error.category() == ChangedFileCategory()) {
+    return UiText("%1\n%2", {std::move(text), UiText(kChangedFileMessage)});
+  }
   return text;
 }
 

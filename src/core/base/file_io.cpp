@@ -388,8 +388,10 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
   return {};
 }
 
-std::string ErrorText(const std::error_code& error, const std::filesystem::path& path) {
-  return path.string() + "\n" + error.message();
+UiText ErrorText(const std::error_code& error, const std::filesystem::path& path) {
+  UiText words = error.category() == ChangedFileCategory() ? UiText(kChangedFileMessage)
+                                                           : UiText::Verbatim(error.message());
+  return UiText("%1\n%2", {UiText::Verbatim(path.string()), std::move(words)});
 }
 
 }  // namespace morvane

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/ui_text.h"
+
 namespace morvane {
 
 /// The outcome of reading a whole file: its bytes, or the system's error.
@@ -43,7 +45,9 @@ FileBytes ReadFileHead(const std::filesystem::path& path, std::size_t max_bytes)
 /// success.
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-/// The system's text for an input/output error, as the error boxes show it (UTF-8).
-std::string ErrorText(const std::error_code& error, const std::filesystem::path& path);
+/// The text of an input/output error on `path`, as the error boxes show it: the path, then on a
+/// line of its own the system's text (as it is in every language) or, for a save that had
+/// changed the file (ChangedFileCategory), kChangedFileMessage (translated).
+UiText ErrorText(const std::error_code& error, const std::filesystem::path& path);
 
 }  // namespace morvane

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/open_commands.h"
 #include "app/io_error_text.h"
+#include "app/open_commands.h"
 #include "app/save_commands.h"
 #include "base/changed_file_error.h"
 #include "support/fake_prompter.h"
@@ -90,9 +90,10 @@ TEST(TextListCommands, OpenTextFileImportsByTheNamesEnding) {
 
 // The box of a text or CSV save tells a save that changed the file from one that did not.
 TEST(TextListCommands, TheIoErrorBoxSaysWhenASaveChangedTheFile) {
-  EXPECT_EQ(IoErrorText(std::error_code(ENOSPC, std::generic_category())), "I/O エラー (28)");
+  EXPECT_EQ(IoErrorText(std::error_code(ENOSPC, std::generic_category())).Japanese(),
+            "I/O エラー (28)");
   EXPECT_EQ(
-      IoErrorText(ChangedFileError(EIO)),
+      IoErrorText(ChangedFileError(EIO)).Japanese(),
       "I/O エラー (5)\nファイルは書き換えられましたが、完全なリストが残っていない可能性があります");
 }
 

@@ -127,7 +127,7 @@ TEST(FileIoTest, AnythingButARegularFileIsRefusedWithoutBlocking) {
   EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
   EXPECT_TRUE(fs::is_directory(dir / "folder"));
   EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"fifo", "folder", "link to fifo"}));
-  EXPECT_EQ(ErrorText(ReadWholeFile(dir / "fifo").error, dir / "fifo"),
+  EXPECT_EQ(ErrorText(ReadWholeFile(dir / "fifo").error, dir / "fifo").Japanese(),
             (dir / "fifo").string() + "\nNo such device or address");
 }
 
@@ -229,7 +229,7 @@ TEST(FileIoTest, SaveThroughOneOfTwoHardLinksChangesTheFileBothNameInPlace) {
 TEST(FileIoTest, AChangedFileErrorSaysSoAfterTheName) {
   const std::error_code error = ChangedFileError(EIO);
   EXPECT_EQ(
-      ErrorText(error, "/lists/a.clt"),
+      ErrorText(error, "/lists/a.clt").Japanese(),
       "/lists/a.clt\nファイルは書き換えられましたが、完全なリストが残っていない可能性があります");
   EXPECT_EQ(error, std::errc::io_error);
   EXPECT_NE(error, std::errc::no_space_on_device);

@@ -142,7 +142,7 @@ TEST(InPlaceSaveTest, AFailedCallLeavesTheOldFileOrSaysTheFileWasChanged) {
     }
   });
   // The text the user sees for a refusal is the system's.
-  EXPECT_EQ(ErrorText(std::error_code(ENOSPC, std::generic_category()), "ro/out.clt"),
+  EXPECT_EQ(ErrorText(std::error_code(ENOSPC, std::generic_category()), "ro/out.clt").Japanese(),
             "ro/out.clt\nNo space left on device");
 }
 
