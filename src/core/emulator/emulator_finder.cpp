@@ -98,9 +98,13 @@ EmulatorMatch FindEmulator(const EmulatorAddressTable& table, ProcessSystem& sys
   bool denied = false;
   for (const RecordGroup& group : GroupRuns(names)) {
     const std::string_view name = names[group.first];
+    // The empty text is a prefix of every name and version: a record without them (a hostile
+    // or truncated file) would aim the write at whatever process comes first.
+    if (name.empty()) continue;
     for (std::size_t i = 0; i < snapshot.pids().size(); ++i) {
       if (!snapshot.NameMatches(i, name)) continue;
       for (std::size_t r = group.last + 1; r-- > group.first;) {
+        if (table.records[r].version_text.empty()) continue;
         switch (CheckRecord(table.records[r], snapshot, i, system, result.message)) {
           case Check::kPassed:
             result.status = FindStatus::kFound;

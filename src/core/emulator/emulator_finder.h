@@ -68,6 +68,8 @@ struct EmulatorMatch {
 /// are tried: the process is opened and checked by the record's access kind (odd: the 8 bytes
 /// at version_address begin with version_text; even: "FileVersion" begins with it). The first
 /// record that passes ends the search. Fields are converted only when their record is tried.
+/// A record whose exe_name or version_text is empty never matches and is skipped before its
+/// numbers are read.
 EmulatorMatch FindEmulator(const EmulatorAddressTable& table, ProcessSystem& system);
 
 }  // namespace morvane
