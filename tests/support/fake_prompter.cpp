@@ -13,6 +13,7 @@ void FakePrompter::Message(std::string_view text) {
 
 Answer FakePrompter::AskYesNo(std::string_view text) {
   shown.push_back("yesno: " + std::string(text));
+  if (while_asking) while_asking();
   if (answers.empty()) {
     ADD_FAILURE() << "unscripted Yes/No question: " << text;
     return Answer::kNo;
@@ -24,6 +25,7 @@ Answer FakePrompter::AskYesNo(std::string_view text) {
 
 Answer FakePrompter::AskYesNoCancel(std::string_view text) {
   shown.push_back("yesnocancel: " + std::string(text));
+  if (while_asking) while_asking();
   if (answers.empty()) {
     ADD_FAILURE() << "unscripted Yes/No/Cancel question: " << text;
     return Answer::kCancel;

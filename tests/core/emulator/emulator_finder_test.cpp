@@ -55,6 +55,14 @@ TEST(FindEmulator, MatchesTheReleaseByFileVersion) {
   }
 }
 
+TEST(FindEmulator, TheMatchCarriesTheIdentityOfTheProcessChecked) {
+  FakeProcessSystem system;
+  system.AddProcess(20, "VisualBoyAdvance.exe", "1, 7, 1, 550").identity = {7, 8, 9};
+  const EmulatorMatch match = FindEmulator(DefaultTable(), system);
+  ASSERT_EQ(match.status, FindStatus::kFound);
+  EXPECT_EQ(match.identity, (ProcessIdentity{7, 8, 9}));
+}
+
 TEST(FindEmulator, TheVersionResourceNamesTheEmulatorNotTheFileName) {
   FakeProcessSystem system;
   system.AddProcess(5, "VisualBoyAdvance.exe", "1, 6, 0, 470").path = "/games/vba copy.exe";
