@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "cli/terminal_text.h"
+
 namespace morvane::cli {
 
 void CliPrompter::Message(std::string_view text) { Show(text); }
@@ -9,18 +11,18 @@ void CliPrompter::Message(std::string_view text) { Show(text); }
 void CliPrompter::ErrorBox(std::string_view text) { Show(text); }
 
 void CliPrompter::Show(std::string_view text) {
-  err_ << text << '\n';
+  err_ << TerminalText(text) << '\n';
   if (shown != nullptr) shown->emplace_back(text);
 }
 
 Answer CliPrompter::Ask(std::string_view text) {
   // Shown with its answer, so that a command that stops on a No says why.
-  err_ << text << " -> "
+  err_ << TerminalText(text) << " -> "
        << (answer == Answer::kYes  ? "Yes"
            : answer == Answer::kNo ? "No"
                                    : "Cancel")
        << '\n';
-  if (answer == Answer::kNo && !no_hint.empty()) err_ << no_hint << '\n';
+  if (answer == Answer::kNo && !no_hint.empty()) err_ << TerminalText(no_hint) << '\n';
   return answer;
 }
 
@@ -37,7 +39,7 @@ std::optional<std::size_t> CliPrompter::Choose(std::string_view text,
     choice_missing = true;
     return std::nullopt;
   }
-  err_ << text << " -> " << choices[*answer_index] << '\n';
+  err_ << TerminalText(text) << " -> " << TerminalText(choices[*answer_index]) << '\n';
   return answer_index;
 }
 
