@@ -26,7 +26,7 @@ Located LocateEmulatorList(Session& session, ProcessSystem& system, Prompter& pr
   Located located;
   if (const std::error_code error =
           LoadEmulatorAddressTable(session.emulator_table, session.program_folder)) {
-    prompter.ErrorBox(IoErrorText(error));
+    ShowReadError(prompter, error);
     located.outcome = EmulatorOutcome::kTableError;
     return located;
   }

@@ -9,6 +9,7 @@
 #include "app/recent_files.h"
 #include "app/record_image_command.h"
 #include "base/ascii.h"
+#include "base/bounded_read.h"
 #include "base/file_io.h"
 #include "clt/clt_loader.h"
 #include "interop/vbam_clt.h"
@@ -23,6 +24,14 @@ namespace morvane {
 
 std::string IoErrorText(const std::error_code& error) {
   return "I/O エラー (" + std::to_string(error.value()) + ")";
+}
+
+void ShowReadError(Prompter& prompter, const std::error_code& error) {
+  if (error == std::errc::file_too_large) {
+    prompter.Message(kFileTooLargeMessage);
+  } else {
+    prompter.ErrorBox(IoErrorText(error));
+  }
 }
 
 namespace {
@@ -57,9 +66,9 @@ TextOutputOptions OutputOptions(const Settings& settings) {
 // True when the list was taken.
 bool ImportTextListFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
                         TextListKind kind, std::string remembered_name) {
-  const FileBytes file = ReadWholeFile(path);
+  const FileBytes file = ReadBoundedFile(path);
   if (file.error) {
-    prompter.ErrorBox(IoErrorText(file.error));
+    ShowReadError(prompter, file.error);
     return false;
   }
   session.doc.file_name = path.string();

@@ -52,6 +52,14 @@ enum class TextListKind { kText, kCsv };
 /// "I/O エラー (N)" with the system's error number N.
 std::string IoErrorText(const std::error_code& error);
 
+/// Shown instead of reading a list or table file longer than kMaxListFileBytes.
+inline constexpr std::string_view kFileTooLargeMessage =
+    "ファイルが大きすぎるため、読み込めませんでした";
+
+/// Shows why a list or table file could not be read: kFileTooLargeMessage for one past the
+/// read limit (EFBIG from ReadBoundedFile), else the I/O error box (IoErrorText).
+void ShowReadError(Prompter& prompter, const std::error_code& error);
+
 /// AskToSave: when the list is modified asks kModifiedQuestion; Yes runs Save As.
 /// True to go on (not modified, No, or Save As wrote a file); false to abandon the command.
 bool AskToSave(Session& session, Prompter& prompter);

@@ -4,6 +4,7 @@
 
 #include "app/file_commands.h"
 #include "base/ascii.h"
+#include "base/bounded_read.h"
 #include "base/file_io.h"
 #include "clt/record_builder.h"
 #include "interop/mgba_cheats.h"
@@ -50,9 +51,9 @@ std::string RowsSkippedMessage(std::size_t skipped) {
 
 bool ImportPeerFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
                     PeerFormat format, std::string remembered_name) {
-  const FileBytes file = ReadWholeFile(path);
+  const FileBytes file = ReadBoundedFile(path);
   if (file.error) {
-    prompter.ErrorBox(IoErrorText(file.error));
+    ShowReadError(prompter, file.error);
     return false;
   }
   const std::optional<PeerRows> rows = format == PeerFormat::kRetroArchCht
