@@ -13,6 +13,7 @@ void FakePrompter::Message(const UiText& text) {
 
 Answer FakePrompter::AskYesNo(const UiText& text) {
   shown.push_back("yesno: " + text.Japanese());
+  if (while_asking) while_asking();
   if (answers.empty()) {
     ADD_FAILURE() << "unscripted Yes/No question: " << text.Japanese();
     return Answer::kNo;
@@ -24,6 +25,7 @@ Answer FakePrompter::AskYesNo(const UiText& text) {
 
 Answer FakePrompter::AskYesNoCancel(const UiText& text) {
   shown.push_back("yesnocancel: " + text.Japanese());
+  if (while_asking) while_asking();
   if (answers.empty()) {
     ADD_FAILURE() << "unscripted Yes/No/Cancel question: " << text.Japanese();
     return Answer::kCancel;
