@@ -7,9 +7,7 @@
 
 namespace morvane::testing {
 
-void FakePrompter::Message(const UiText& text) {
-  shown.push_back("message: " + text.Japanese());
-}
+void FakePrompter::Message(const UiText& text) { shown.push_back("message: " + text.Japanese()); }
 
 Answer FakePrompter::AskYesNo(const UiText& text) {
   shown.push_back("yesno: " + text.Japanese());
@@ -48,9 +46,7 @@ std::optional<std::size_t> FakePrompter::Choose(const UiText& text, const std::v
   return choice;
 }
 
-void FakePrompter::ErrorBox(const UiText& text) {
-  shown.push_back("error: " + text.Japanese());
-}
+void FakePrompter::ErrorBox(const UiText& text) { shown.push_back("error: " + text.Japanese()); }
 
 std::optional<std::filesystem::path> FakePrompter::ChooseOpenFile(
     const FileDialogRequest& request) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/prompter.h"
 #include "app/session.h"
+#include "base/prompter.h"
 
 namespace morvane {
 

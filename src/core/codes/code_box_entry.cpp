@@ -13,7 +13,6 @@
 namespace morvane {
 namespace {
 
-
 constexpr std::string_view kNoFreeRow = "これ以上コードを入力できません";
 constexpr std::string_view kBadFormat =
     "入力されているコードが不正です\n"

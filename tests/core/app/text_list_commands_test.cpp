@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/open_commands.h"
 #include "app/io_error_text.h"
+#include "app/open_commands.h"
 #include "app/save_commands.h"
 #include "base/changed_file_error.h"
 #include "support/fake_prompter.h"
