@@ -53,7 +53,8 @@ std::unique_ptr<Document> FullDocument() {
   for (int r = 1; r <= kMaxRows; ++r) {
     char code[32];
     std::snprintf(code, sizeof code, "%08X:%08X", 0x02000000 + r, r * 7);
-    doc->list.PlaceEntry(r, CheatRow{" E ", code, "comment text of row " + std::to_string(r) + "...."});
+    doc->list.PlaceEntry(
+        r, CheatRow{" E ", code, "comment text of row " + std::to_string(r) + "...."});
   }
   morvane::RecordUndoStep(*doc);
   return doc;

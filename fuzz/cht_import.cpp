@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       code->erase(plus, 1);
     }
-    Check(next < again->size());
-    const PeerRow& read = (*again)[next++];
+    Check(next < again->kept().size());
+    const PeerRow& read = again->kept()[next++];
     Check(read.code.text == *code && read.code.long_code == (code->size() == 16));
     Check(read.enabled == (row.mark == kMarkEnabled));
   }

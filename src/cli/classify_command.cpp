@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
 #include "base/text_encoding.h"
+#include "cli/cli.h"
 #include "model/classify.h"
 
 namespace morvane::cli {

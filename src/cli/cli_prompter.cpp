@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "cli/terminal_text.h"
+
 namespace morvane::cli {
 
 void CliPrompter::Message(const UiText& text) { Show(text); }
@@ -13,18 +15,18 @@ std::string CliPrompter::Shown(const UiText& text) const {
 }
 
 void CliPrompter::Show(const UiText& text) {
-  err_ << Shown(text) << '\n';
+  err_ << TerminalText(Shown(text)) << '\n';
   if (shown != nullptr) shown->push_back(text.Japanese());
 }
 
 Answer CliPrompter::Ask(const UiText& text) {
   // Shown with its answer, so that a command that stops on a No says why.
-  err_ << Shown(text) << " -> "
+  err_ << TerminalText(Shown(text)) << " -> "
        << (answer == Answer::kYes  ? "Yes"
            : answer == Answer::kNo ? "No"
                                    : "Cancel")
        << '\n';
-  if (answer == Answer::kNo && !no_hint.empty()) err_ << no_hint << '\n';
+  if (answer == Answer::kNo && !no_hint.empty()) err_ << TerminalText(no_hint) << '\n';
   return answer;
 }
 
@@ -41,7 +43,8 @@ std::optional<std::size_t> CliPrompter::Choose(const UiText& text,
     choice_missing = true;
     return std::nullopt;
   }
-  err_ << Shown(text) << " -> " << Shown(choices[*answer_index]) << '\n';
+  err_ << TerminalText(Shown(text)) << " -> " << TerminalText(Shown(choices[*answer_index]))
+       << '\n';
   return answer_index;
 }
 

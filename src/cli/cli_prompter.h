@@ -11,8 +11,8 @@
 namespace morvane::cli {
 
 /// A Prompter for the command line: messages and error boxes go to the error stream as UTF-8
-/// lines; every question is answered with `answer` (and shown with it); the open and save
-/// dialogs answer with the paths given on the command line.
+/// lines, control bytes escaped (TerminalText); every question is answered with `answer` (and shown
+/// with it); the open and save dialogs answer with the paths given on the command line.
 class CliPrompter : public Prompter {
  public:
   /// Writes what would be shown to `err`, put into a language by `language` (none: Japanese).

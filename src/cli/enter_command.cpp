@@ -64,8 +64,8 @@ void AddEnterCommand(CLI::App& app, CliContext& context) {
       return;
     }
     if (options->out.empty()) {
-      context.out << nlohmann::ordered_json{{"rows", RowsJson(doc.list)}}.dump(2, ' ', false,
-                                             nlohmann::ordered_json::error_handler_t::replace)
+      context.out << nlohmann::ordered_json{{"rows", RowsJson(doc.list)}}.dump(
+                         2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
                   << '\n';
       context.exit_code = 0;
       return;

@@ -34,10 +34,10 @@ constexpr std::uint64_t kList = 0x73d960;
 struct EmuFixture {
   TempDir dir;
   std::unique_ptr<morvane::testing::SubstituteProcess> vba;
+  const std::string name = morvane::testing::UniqueEmulatorName();
 
   explicit EmuFixture(const CheatList& list,
                       std::vector<std::pair<std::uint64_t, std::string>> more = {}) {
-    const std::string name = morvane::testing::UniqueEmulatorName();
     std::filesystem::create_directory(dir / "data");
     WriteBytes(dir / "data" / "VbaAddress.dat",
                AddressRecordLines(name, "1, 7, 1, 550", "0", "00549dd4", "0073d960", "2"));
@@ -107,6 +107,19 @@ TEST(EmuCli, NothingFoundOrNotReadIsAFailure) {
   const auto table = RunCliWith(
       {"--data-dir", f.data(), "emu", "write", (f.dir / "data" / "VbaAddress.dat").string()});
   EXPECT_EQ(table.status, 1);
+}
+
+// A field of VbaAddress.dat that is no number is echoed in its message: its control bytes
+// (a hostile file's ESC and BEL) reach the terminal escaped.
+TEST(EmuCli, ControlBytesOfTheTableAreShownEscaped) {
+  EmuFixture f(CheatList{});
+  ASSERT_TRUE(f.vba->ready());
+  WriteBytes(
+      f.dir / "data" / "VbaAddress.dat",
+      AddressRecordLines(f.name, "1, 7, 1, 550", "0", "\x1b]0;owned\x07\x1b[2J", "0073d960", "2"));
+  const auto run = RunCliWith({"--data-dir", f.data(), "emu", "read"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "'$\\x1B]0;owned\\x07\\x1B[2J' は整数ではありません\n");
 }
 
 TEST(EmuCli, ResultsByBothMethods) {

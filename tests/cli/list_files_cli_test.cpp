@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "app/cheat_file_open.h"
 #include "app/save_commands.h"
 #include "base/file_io.h"
 #include "cli/cli.h"
 #include "cli/cli_run.h"
 #include "cli/list_io.h"
-#include "app/cheat_file_open.h"
 #include "support/fake_prompter.h"
-#include "support/test_files.h"
 #include "support/list_fixture.h"
 #include "support/ordinary_user.h"
+#include "support/test_files.h"
 
 namespace morvane::cli {
 namespace {
@@ -74,9 +74,10 @@ TEST(DumpCliTest, PrintsHeaderRecordsAndRows) {
   EXPECT_EQ(j["records"][1]["address"], "02025BC4");
   // The emulator's form of the AR v3 code has no blank; the rows show it as typed.
   EXPECT_EQ(j["records"][1]["code"], "E51E97C3 7858E4EB");
-  EXPECT_EQ(j["rows"][1],
-            (nlohmann::json{
-                {"mark", " D "}, {"code", "E51E97C3 7858E4EB"}, {"comment", "ar3"}, {"used", true}}));
+  EXPECT_EQ(
+      j["rows"][1],
+      (nlohmann::json{
+          {"mark", " D "}, {"code", "E51E97C3 7858E4EB"}, {"comment", "ar3"}, {"used", true}}));
 
   run = RunWith({"dump", (dir / "list.clt").string(), "--all"});
   EXPECT_EQ(nlohmann::json::parse(run.out)["records"].size(), 100u);

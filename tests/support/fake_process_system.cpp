@@ -58,6 +58,12 @@ std::string FakeProcessSystem::QueryVersionString(int pid, const std::string& pa
   return value == it->second.versions.end() ? std::string() : value->second;
 }
 
+std::optional<ProcessIdentity> FakeProcessSystem::Identity(int pid) {
+  const auto it = processes.find(pid);
+  if (it == processes.end()) return std::nullopt;
+  return it->second.identity;
+}
+
 OpenStatus FakeProcessSystem::OpenProcess(int pid) {
   const auto it = processes.find(pid);
   return it == processes.end() ? OpenStatus::kFailed : it->second.open;
@@ -78,13 +84,15 @@ std::size_t FakeProcessSystem::ReadMemory(int pid, std::uint64_t address,
 std::size_t FakeProcessSystem::WriteMemory(int pid, std::uint64_t address,
                                            std::span<const std::uint8_t> bytes) {
   writes.push_back({static_cast<std::uint64_t>(pid), address, bytes.size()});
-  if (OpenProcess(pid) != OpenStatus::kOpened || !processes[pid].writable) return 0;
   std::size_t n = 0;
-  for (; n < bytes.size(); ++n) {
-    char* byte = ByteAt(pid, address + n);
-    if (byte == nullptr) break;
-    *byte = static_cast<char>(bytes[n]);
+  if (OpenProcess(pid) == OpenStatus::kOpened && processes[pid].writable) {
+    for (; n < bytes.size(); ++n) {
+      char* byte = ByteAt(pid, address + n);
+      if (byte == nullptr) break;
+      *byte = static_cast<char>(bytes[n]);
+    }
   }
+  if (after_write) after_write(pid);
   return n;
 }
 

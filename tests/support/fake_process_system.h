@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ class FakeProcessSystem : public ProcessSystem {
   struct Process {
     std::string path = "/opt/vba/VisualBoyAdvance.exe";
     std::map<std::string, std::string, std::less<>> versions;  ///< key -> value (code page 932)
+    /// What Identity reports; a test changes it to stand for another program that got the id.
+    ProcessIdentity identity{1, 1, 1};
     OpenStatus open = OpenStatus::kOpened;
     bool writable = true;
     std::map<std::uint64_t, std::string> memory;  ///< regions by start address; no overlaps
@@ -25,6 +28,8 @@ class FakeProcessSystem : public ProcessSystem {
   std::map<int, Process> processes;
   /// Every memory write, in order: (pid, address, size).
   std::vector<std::vector<std::uint64_t>> writes;
+  /// Called after each memory write, with its pid: what happens before the next call.
+  std::function<void(int pid)> after_write;
 
   /// A process whose version resource names `original_name` and `file_version`.
   Process& AddProcess(int pid, std::string_view original_name, std::string_view file_version);
@@ -36,6 +41,7 @@ class FakeProcessSystem : public ProcessSystem {
   std::vector<int> ListProcesses() override;
   std::string ExecutablePath(int pid) override;
   std::string QueryVersionString(int pid, const std::string& path, std::string_view key) override;
+  std::optional<ProcessIdentity> Identity(int pid) override;
   OpenStatus OpenProcess(int pid) override;
   std::size_t ReadMemory(int pid, std::uint64_t address, std::span<std::uint8_t> buffer) override;
   std::size_t WriteMemory(int pid, std::uint64_t address,

@@ -7,12 +7,11 @@
 
 namespace morvane::testing {
 
-void FakePrompter::Message(const UiText& text) {
-  shown.push_back("message: " + text.Japanese());
-}
+void FakePrompter::Message(const UiText& text) { shown.push_back("message: " + text.Japanese()); }
 
 Answer FakePrompter::AskYesNo(const UiText& text) {
   shown.push_back("yesno: " + text.Japanese());
+  if (while_asking) while_asking();
   if (answers.empty()) {
     ADD_FAILURE() << "unscripted Yes/No question: " << text.Japanese();
     return Answer::kNo;
@@ -24,6 +23,7 @@ Answer FakePrompter::AskYesNo(const UiText& text) {
 
 Answer FakePrompter::AskYesNoCancel(const UiText& text) {
   shown.push_back("yesnocancel: " + text.Japanese());
+  if (while_asking) while_asking();
   if (answers.empty()) {
     ADD_FAILURE() << "unscripted Yes/No/Cancel question: " << text.Japanese();
     return Answer::kCancel;
@@ -46,9 +46,7 @@ std::optional<std::size_t> FakePrompter::Choose(const UiText& text, const std::v
   return choice;
 }
 
-void FakePrompter::ErrorBox(const UiText& text) {
-  shown.push_back("error: " + text.Japanese());
-}
+void FakePrompter::ErrorBox(const UiText& text) { shown.push_back("error: " + text.Japanese()); }
 
 std::optional<std::filesystem::path> FakePrompter::ChooseOpenFile(
     const FileDialogRequest& request) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ class FakePrompter : public Prompter {
   std::deque<std::optional<std::filesystem::path>> files;  ///< for ChooseOpenFile / ChooseSaveFile
   std::deque<std::optional<std::filesystem::path>> folders;  ///< for ChooseFolder
   std::vector<FileDialogRequest> file_requests;  ///< what each file dialog was opened with
+  /// Called when a Yes/No or Yes/No/Cancel question is asked, before it is answered: what
+  /// happens elsewhere while the user thinks.
+  std::function<void()> while_asking;
 
   void Message(const UiText& text) override;
   Answer AskYesNo(const UiText& text) override;

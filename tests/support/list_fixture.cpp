@@ -7,10 +7,8 @@ namespace morvane::testing {
 CheatRow RowFromPicture(std::string_view picture) {
   if (picture.empty()) return {};
   const std::size_t first = picture.find('|');
-  const std::size_t second =
-      first == std::string_view::npos ? first : picture.find('|', first + 1);
-  if (second == std::string_view::npos || (picture[0] != 'E' && picture[0] != 'D') ||
-      first != 1) {
+  const std::size_t second = first == std::string_view::npos ? first : picture.find('|', first + 1);
+  if (second == std::string_view::npos || (picture[0] != 'E' && picture[0] != 'D') || first != 1) {
     ADD_FAILURE() << "not a row picture: " << picture;
     return {};
   }

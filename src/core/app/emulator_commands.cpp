@@ -19,6 +19,7 @@ namespace {
 struct Located {
   EmulatorOutcome outcome = EmulatorOutcome::kNotFound;
   int pid = 0;
+  ProcessIdentity identity;
   EmulatorListPlace place;
 };
 
@@ -26,7 +27,7 @@ Located LocateEmulatorList(Session& session, ProcessSystem& system, Prompter& pr
   Located located;
   if (const std::error_code error =
           LoadEmulatorAddressTable(session.emulator_table, session.program_folder)) {
-    prompter.ErrorBox(IoErrorText(error));
+    ShowReadError(prompter, error);
     located.outcome = EmulatorOutcome::kTableError;
     return located;
   }
@@ -55,6 +56,7 @@ Located LocateEmulatorList(Session& session, ProcessSystem& system, Prompter& pr
   }
   located.outcome = EmulatorOutcome::kDone;
   located.pid = match.pid;
+  located.identity = match.identity;
   located.place = *place;
   return located;
 }
@@ -63,7 +65,8 @@ Located LocateEmulatorList(Session& session, ProcessSystem& system, Prompter& pr
 
 bool EmulatorWasFound(EmulatorOutcome outcome) {
   return outcome == EmulatorOutcome::kDone || outcome == EmulatorOutcome::kNotRead ||
-         outcome == EmulatorOutcome::kRefused || outcome == EmulatorOutcome::kWriteFailed;
+         outcome == EmulatorOutcome::kRefused || outcome == EmulatorOutcome::kWriteFailed ||
+         outcome == EmulatorOutcome::kGone;
 }
 
 EmulatorOutcome ReadFromEmulator(Session& session, ProcessSystem& system, Prompter& prompter) {
@@ -85,11 +88,17 @@ EmulatorOutcome WriteToEmulator(Session& session, ProcessSystem& system, Prompte
   const std::optional<RecordImage> image =
       BuildRecordImage(session.doc, prompter, BuildMode::kEmulator);
   if (!image) return EmulatorOutcome::kRefused;
-  if (!WriteEmulatorList(system, located.pid, located.place, *image)) {
-    prompter.Message(kEmulatorWriteFailedMessage);
-    return EmulatorOutcome::kWriteFailed;
+  switch (WriteEmulatorList(system, located.pid, located.identity, located.place, *image)) {
+    case ListWrite::kWritten:
+      return EmulatorOutcome::kDone;
+    case ListWrite::kFailed:
+      prompter.Message(kEmulatorWriteFailedMessage);
+      return EmulatorOutcome::kWriteFailed;
+    case ListWrite::kGone:
+      prompter.Message(kEmulatorGoneMessage);
+      return EmulatorOutcome::kGone;
   }
-  return EmulatorOutcome::kDone;
+  return EmulatorOutcome::kWriteFailed;
 }
 
 }  // namespace morvane

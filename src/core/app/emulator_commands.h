@@ -17,6 +17,8 @@ enum class EmulatorOutcome {
                  ///< is no number (the message shown)
   kRefused,      ///< the record builder refused the list or the user declined (nothing written)
   kWriteFailed,  ///< a memory write failed (its message shown)
+  kGone,         ///< the emulator was no longer running when a write was due: nothing more
+                 ///< was written (its message shown)
 };
 
 /// True when the command found an emulator, whatever happened afterwards.
@@ -29,7 +31,7 @@ EmulatorOutcome ReadFromEmulator(Session& session, ProcessSystem& system, Prompt
 
 /// ToolSaveVbaCheatClick: LoadEmulatorAddressTable, FindEmulator, the record builder in its
 /// emulator mode (which may ask to close up blank rows), then the count byte and all 100
-/// records are written into the emulator.
+/// records are written into the emulator, each only while the process is still the one found.
 EmulatorOutcome WriteToEmulator(Session& session, ProcessSystem& system, Prompter& prompter);
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/changed_file_error.h"
+#include "base/prompter.h"
 #include "base/ui_text.h"
 
 namespace morvane {
@@ -19,6 +20,20 @@ inline UiText IoErrorText(const std::error_code& error) {
     return UiText("%1\n%2", {std::move(text), UiText(kChangedFileMessage)});
   }
   return text;
+}
+
+/// Shown instead of reading a list or table file longer than kMaxListFileBytes.
+inline constexpr std::string_view kFileTooLargeMessage =
+    "ファイルが大きすぎるため、読み込めませんでした";
+
+/// Shows why a list or table file could not be read: kFileTooLargeMessage for one past the
+/// read limit (EFBIG from ReadBoundedFile), else the I/O error box (IoErrorText).
+inline void ShowReadError(Prompter& prompter, const std::error_code& error) {
+  if (error == std::errc::file_too_large) {
+    prompter.Message(kFileTooLargeMessage);
+  } else {
+    prompter.ErrorBox(IoErrorText(error));
+  }
 }
 
 }  // namespace morvane

@@ -3,6 +3,8 @@
 #include <system_error>
 
 #include "app/io_error_text.h"
+#include "base/ascii.h"
+#include "base/bounded_read.h"
 #include "base/file_io.h"
 #include "base/ui_text.h"
 #include "clt/record_builder.h"
@@ -55,9 +57,9 @@ UiText RowsSkippedMessage(std::size_t skipped) {
 
 ReadOutcome ImportPeerFile(Session& session, Prompter& prompter, const std::filesystem::path& path,
                            PeerFormat format) {
-  const FileBytes file = ReadWholeFile(path);
+  const FileBytes file = ReadBoundedFile(path);
   if (file.error) {
-    prompter.ErrorBox(IoErrorText(file.error));
+    ShowReadError(prompter, file.error);
     return ReadOutcome::kUnreadable;
   }
   const std::optional<PeerRows> rows = format == PeerFormat::kRetroArchCht

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/io_error_text.h"
+#include "base/bounded_read.h"
 #include "base/file_io.h"
 #include "emulator/address_table.h"
 #include "emulator/emulator_finder.h"
@@ -99,9 +100,9 @@ AcquisitionStart StartSearchAcquisition(const std::filesystem::path& program_fol
     prompter.Message(kSearchTableMissingMessage);
     return start;
   }
-  const FileBytes file = ReadWholeFile(path);
+  const FileBytes file = ReadBoundedFile(path);
   if (file.error) {
-    prompter.ErrorBox(IoErrorText(file.error));
+    ShowReadError(prompter, file.error);
     return start;
   }
   const std::vector<SearchAddressRecord> table = ParseSearchAddressFile(file.bytes);

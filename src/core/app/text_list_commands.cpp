@@ -6,6 +6,7 @@
 #include "app/dialog_folders.h"
 #include "app/io_error_text.h"
 #include "app/open_commands.h"
+#include "base/bounded_read.h"
 #include "base/file_io.h"
 #include "clt/clt_loader.h"
 #include "textio/csv_import.h"
@@ -47,9 +48,9 @@ std::optional<TextListKind> TextListKindOf(ListFileKind kind) {
 
 ReadOutcome ImportTextListFile(Session& session, Prompter& prompter,
                                const std::filesystem::path& path, TextListKind kind) {
-  const FileBytes file = ReadWholeFile(path);
+  const FileBytes file = ReadBoundedFile(path);
   if (file.error) {
-    prompter.ErrorBox(IoErrorText(file.error));
+    ShowReadError(prompter, file.error);
     return ReadOutcome::kUnreadable;
   }
   const std::string text = JoinLinesCrLf(file.bytes);

@@ -38,8 +38,7 @@ class Prompter {
   virtual Answer AskYesNoCancel(const UiText& text) = 0;
   /// A question box with one button per choice and a Cancel button; `proposed`, when given,
   /// is the default button. The index of the choice, nothing for Cancel.
-  virtual std::optional<std::size_t> Choose(const UiText& text,
-                                            const std::vector<UiText>& choices,
+  virtual std::optional<std::size_t> Choose(const UiText& text, const std::vector<UiText>& choices,
                                             std::optional<std::size_t> proposed) = 0;
   /// An error box carrying the system's input/output error text.
   virtual void ErrorBox(const UiText& text) = 0;

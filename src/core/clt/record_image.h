@@ -18,7 +18,7 @@ inline constexpr std::size_t kCltCodeFieldSize = 20;     ///< bytes of the code 
 inline constexpr std::size_t kCltCommentFieldSize = 32;  ///< bytes of the comment field
 
 /// Code kinds of a record beside 0, 1 and 2 (the VBA raw form with capitals, by value size).
-inline constexpr std::int32_t kCltKindCheat = -1;           ///< VBA raw form, lower case
+inline constexpr std::int32_t kCltKindCheat = -1;  ///< VBA raw form, lower case
 inline constexpr std::int32_t kCltKindGameShark = 256;
 inline constexpr std::int32_t kCltKindActionReplay3 = 257;
 inline constexpr std::int32_t kCltKindCodeBreaker = 512;

@@ -40,6 +40,28 @@ bool HasBothTexts(const GridState& state, Prompter& prompter) {
   return true;
 }
 
+// True when `cell` of `size` bytes would grow past kMaxCellLength if `count` occurrences of
+// the search text were replaced. A cell already longer (typed in a wider character set than
+// the editor counts) may keep its length or shrink.
+bool GrowsTooLong(std::size_t size, std::size_t count, const GridState& state) {
+  const std::size_t from = state.search_text.size();
+  const std::size_t to = state.replace_text.size();
+  if (to <= from) return false;
+  return size + count * (to - from) > std::max(size, kMaxCellLength);
+}
+
+// How many times Replace all replaces the text in `cell`: its occurrences from left to right,
+// without overlap (the scan goes on after each replacement, so the inserted text is never
+// looked at).
+std::size_t ReplaceAllCount(std::string_view cell, std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = cell.find(text); at != std::string_view::npos;
+       at = cell.find(text, at + text.size())) {
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 GridCommandResult Search(Document& doc, const GridState& state, Prompter& prompter) {
@@ -77,6 +99,10 @@ GridCommandResult Replace(Document& doc, const GridState& state, Prompter& promp
       std::string& cell = Cell(doc.list, r, column);
       const std::size_t at = cell.find(text);
       if (at == std::string::npos) continue;
+      if (GrowsTooLong(cell.size(), 1, state)) {
+        prompter.Message(kReplaceTooLongMessage);
+        return result;
+      }
       // Only text of used rows can match (a free row holds none), and the cell keeps the
       // replacement, so the row stays an entry: the bookkeeping is untouched.
       cell.replace(at, text.size(), state.replace_text);
@@ -98,6 +124,17 @@ GridCommandResult ReplaceAll(Document& doc, const GridState& state, Prompter& pr
   const std::string& text = state.search_text;
   const std::string& replacement = state.replace_text;
   const int last = doc.list.last_used_row();
+  // Every cell is measured first, so that a refusal leaves the whole list as it was.
+  for (int r = 1; r <= last; ++r) {
+    for (int column = FirstColumn(state.search_scope); column <= LastColumn(state.search_scope);
+         ++column) {
+      const std::string& cell = Cell(doc.list, r, column);
+      if (GrowsTooLong(cell.size(), ReplaceAllCount(cell, text), state)) {
+        prompter.Message(kReplaceTooLongMessage);
+        return result;
+      }
+    }
+  }
   for (int r = 1; r <= last; ++r) {
     for (int column = FirstColumn(state.search_scope); column <= LastColumn(state.search_scope);
          ++column) {

@@ -21,6 +21,9 @@ inline constexpr std::string_view kSearchFinishedMessage =
 /// "置換が終了しました": Replace found nothing left to replace.
 inline constexpr std::string_view kReplaceFinishedMessage =
     MORVANE_TEXT("morvane", "置換が終了しました");
+/// "置換すると文字列が長くなりすぎます": Replace or Replace all would make a cell longer than
+/// kMaxCellLength.
+inline constexpr std::string_view kReplaceTooLongMessage = "置換すると文字列が長くなりすぎます";
 
 // Search and replace look at the columns of state.search_scope (code before comment) of rows
 // up to the last used row, and match state.search_text byte for byte, case-sensitively.
@@ -35,12 +38,15 @@ GridCommandResult Search(Document& doc, const GridState& state, Prompter& prompt
 /// Replace (`mnuReplaceClick`): replaces the first occurrence at or below the selection's top
 /// row by state.replace_text and makes its row the current row, which records the change
 /// (later, when it already was the current row). When nothing matches, records an undo step
-/// and shows kReplaceFinishedMessage.
+/// and shows kReplaceFinishedMessage. When the cell would grow past kMaxCellLength, shows
+/// kReplaceTooLongMessage and changes nothing.
 GridCommandResult Replace(Document& doc, const GridState& state, Prompter& prompter);
 
 /// Replace all (`mnuAllReplaceClick`): replaces every occurrence in the list, left to right
 /// and never inside an inserted replacement; each row changed becomes the current row in
-/// turn. Records an undo step before (also when a box is empty) and after.
+/// turn. Records an undo step before (also when a box is empty) and after. When some cell would
+/// grow past kMaxCellLength, shows kReplaceTooLongMessage after the first recording and changes
+/// no cell: repeated runs cannot make the list grow without end.
 GridCommandResult ReplaceAll(Document& doc, const GridState& state, Prompter& prompter);
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "base/bounded_read.h"
 #include "base/file_io.h"
 #include "base/hex.h"
 #include "base/lines.h"
@@ -118,7 +119,7 @@ std::error_code LoadEmulatorAddressTable(EmulatorAddressTable& table,
     }
   }
   if (table.loaded) return {};
-  const FileBytes file = ReadWholeFile(path);
+  const FileBytes file = ReadBoundedFile(path);
   if (file.error) return file.error;
   // An empty file leaves discovery off, and is looked at again by the next command.
   if (file.bytes.empty()) return {};

@@ -56,7 +56,7 @@ void MergeBuiltInRecords(std::vector<EmulatorAddressRecord>& records);
 /// LoadEmulatorAddressTable: writes the default file when it is missing (even when the table is
 /// loaded), then, unless loaded, reads the file, numbers the groups and merges the built-in
 /// records. An empty file leaves the table empty and not loaded. Returns the error of creating
-/// or reading the file.
+/// or reading the file; a file longer than kMaxListFileBytes is not read (EFBIG).
 std::error_code LoadEmulatorAddressTable(EmulatorAddressTable& table,
                                          const std::filesystem::path& program_folder);
 

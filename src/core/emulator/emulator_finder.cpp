@@ -26,6 +26,7 @@ ProcessSnapshot::Entry& ProcessSnapshot::Known(std::size_t i) {
   Entry& entry = entries_[i];
   if (!entry.known) {
     entry.known = true;
+    entry.identity = system_.Identity(pids_[i]);
     entry.path = system_.ExecutablePath(pids_[i]);
     entry.original_name = system_.QueryVersionString(pids_[i], entry.path, kOriginalFileNameKey);
   }
@@ -43,6 +44,10 @@ const std::string& ProcessSnapshot::FileVersion(std::size_t i) {
     entry.file_version = system_.QueryVersionString(pids_[i], entry.path, kFileVersionKey);
   }
   return entry.file_version;
+}
+
+const std::optional<ProcessIdentity>& ProcessSnapshot::Identity(std::size_t i) {
+  return Known(i).identity;
 }
 
 namespace {
@@ -98,13 +103,19 @@ EmulatorMatch FindEmulator(const EmulatorAddressTable& table, ProcessSystem& sys
   bool denied = false;
   for (const RecordGroup& group : GroupRuns(names)) {
     const std::string_view name = names[group.first];
+    // The empty text is a prefix of every name and version: a record without them (a hostile
+    // or truncated file) would aim the write at whatever process comes first.
+    if (name.empty()) continue;
     for (std::size_t i = 0; i < snapshot.pids().size(); ++i) {
-      if (!snapshot.NameMatches(i, name)) continue;
+      // A process that cannot be told from a later one with its id is never written into.
+      if (!snapshot.NameMatches(i, name) || !snapshot.Identity(i)) continue;
       for (std::size_t r = group.last + 1; r-- > group.first;) {
+        if (table.records[r].version_text.empty()) continue;
         switch (CheckRecord(table.records[r], snapshot, i, system, result.message)) {
           case Check::kPassed:
             result.status = FindStatus::kFound;
             result.pid = snapshot.pids()[i];
+            result.identity = *snapshot.Identity(i);
             result.record = r;
             return result;
           case Check::kBadNumber:

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +33,14 @@ class ProcessSnapshot {
   bool NameMatches(std::size_t i, std::string_view name);
   /// The "FileVersion" of process i's executable.
   const std::string& FileVersion(std::size_t i);
+  /// Process i's identity, taken before anything else was asked of it: a later look that
+  /// finds the same identity sees the process every answer came from.
+  const std::optional<ProcessIdentity>& Identity(std::size_t i);
 
  private:
   struct Entry {
     bool known = false;
+    std::optional<ProcessIdentity> identity;
     std::string path;
     std::string original_name;
     bool version_known = false;
@@ -60,8 +65,9 @@ enum class FindStatus {
 struct EmulatorMatch {
   FindStatus status = FindStatus::kNotFound;
   int pid = 0;
-  std::size_t record = 0;  ///< the matched record's index in the table
-  UiText message = "";     ///< kBadNumber: NotAnIntegerMessage
+  ProcessIdentity identity;  ///< the process's, taken before it was checked
+  std::size_t record = 0;    ///< the matched record's index in the table
+  UiText message = "";       ///< kBadNumber: NotAnIntegerMessage
 };
 
 /// FindEmulator: for each group in order and each process in snapshot order whose
@@ -69,6 +75,9 @@ struct EmulatorMatch {
 /// are tried: the process is opened and checked by the record's access kind (odd: the 8 bytes
 /// at version_address begin with version_text; even: "FileVersion" begins with it). The first
 /// record that passes ends the search. Fields are converted only when their record is tried.
+/// A record whose exe_name or version_text is empty never matches and is skipped before its
+/// numbers are read. A process whose identity cannot be had passes no check: a write could
+/// not make sure it still goes to that process.
 EmulatorMatch FindEmulator(const EmulatorAddressTable& table, ProcessSystem& system);
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 #include "clt/clt_loader.h"
 
@@ -67,12 +68,17 @@ std::optional<std::vector<CheatRow>> ReadEmulatorList(ProcessSystem& system, int
   return RowsFromEmulatorRecords(count[0], records, place.wide);
 }
 
-bool WriteEmulatorList(ProcessSystem& system, int pid, const EmulatorListPlace& place,
-                       const RecordImage& image) {
+ListWrite WriteEmulatorList(ProcessSystem& system, int pid, const ProcessIdentity& identity,
+                            const EmulatorListPlace& place, const RecordImage& image) {
   const std::array<std::uint8_t, 1> count{static_cast<std::uint8_t>(image.count())};
-  if (system.WriteMemory(pid, place.count_address, count) != count.size()) return false;
   const std::string records = EmulatorRecordBytes(image, place.wide);
-  return system.WriteMemory(pid, place.list_address, AsBytes(records)) == records.size();
+  const std::pair<std::uint64_t, std::span<const std::uint8_t>> writes[] = {
+      {place.count_address, count}, {place.list_address, AsBytes(records)}};
+  for (const auto& [address, bytes] : writes) {
+    if (system.Identity(pid) != identity) return ListWrite::kGone;
+    if (system.WriteMemory(pid, address, bytes) != bytes.size()) return ListWrite::kFailed;
+  }
+  return ListWrite::kWritten;
 }
 
 }  // namespace morvane

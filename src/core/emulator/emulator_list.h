@@ -43,9 +43,18 @@ inline constexpr int kMaxEmulatorCount = 100;
 std::optional<std::vector<CheatRow>> ReadEmulatorList(ProcessSystem& system, int pid,
                                                       const EmulatorListPlace& place);
 
-/// Writes the image's count as one byte and then its 100 records in the emulator's layout,
-/// stopping at the first write that does not take every byte. True when both were written.
-bool WriteEmulatorList(ProcessSystem& system, int pid, const EmulatorListPlace& place,
-                       const RecordImage& image);
+/// How writing the list into the emulator went.
+enum class ListWrite {
+  kWritten,  ///< the count and the 100 records
+  kFailed,   ///< a write did not take every byte
+  kGone,     ///< before a write, `pid` no longer named the process found: nothing more written
+};
+
+/// Writes the image's count as one byte and then its 100 records in the emulator's layout.
+/// Right before each of the two writes the process must still have `identity` (the one the
+/// version check saw): the emulator may have exited meanwhile and another program got its
+/// id. Stops at the first write that does not take every byte, or at a changed process.
+ListWrite WriteEmulatorList(ProcessSystem& system, int pid, const ProcessIdentity& identity,
+                            const EmulatorListPlace& place, const RecordImage& image);
 
 }  // namespace morvane

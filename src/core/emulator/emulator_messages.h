@@ -14,6 +14,11 @@ inline constexpr std::string_view kEmulatorAccessDeniedMessage = MORVANE_TEXT(
     "許可するには、管理者として次のコマンドを実行してください。\n"
     "sysctl kernel.yama.ptrace_scope=0");
 
+/// Shown when the emulator found is no longer running when the list is to be written (its
+/// process id may name another program by now), so nothing was written.
+inline constexpr std::string_view kEmulatorGoneMessage =
+    "起動中のVBAが終了したため、書き込みませんでした";
+
 /// Shown when writing the cheat list into the emulator's memory failed.
 inline constexpr std::string_view kEmulatorWriteFailedMessage =
     MORVANE_TEXT("morvane", "起動中のVBAのメモリに書き込めませんでした");

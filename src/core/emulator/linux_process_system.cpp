@@ -1,5 +1,6 @@
 #include "emulator/linux_process_system.h"
 
+#include <sys/stat.h>
 #include <sys/uio.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ namespace {
 constexpr std::size_t kMaxFileRead = std::size_t{256} << 20;
 // The headers of a PE file lie well within this.
 constexpr std::size_t kPeHeadSize = 64 * 1024;
+// A stat line holds 52 numbers and a command name of at most 64 bytes.
+constexpr std::size_t kStatFileSize = 4096;
 
 bool ParseHex(std::string_view text, std::uint64_t& value) {
   const char* end = text.data() + text.size();
@@ -37,6 +40,24 @@ std::string_view TakeField(std::string_view& line) {
 }
 
 }  // namespace
+
+std::optional<std::uint64_t> StartTimeOfStat(std::string_view stat) {
+  const std::size_t name_end = stat.rfind(')');
+  if (name_end == std::string_view::npos) return std::nullopt;
+  std::string_view rest = stat.substr(name_end + 1);
+  if (!rest.starts_with(' ')) return std::nullopt;
+  rest.remove_prefix(1);
+  // Fields 3 (the state) to 21 come before it.
+  for (int field = 3; field < 22; ++field) {
+    if (TakeField(rest).empty()) return std::nullopt;
+  }
+  std::string_view start = TakeField(rest);
+  std::uint64_t value = 0;
+  const char* end = start.data() + start.size();
+  const auto [ptr, ec] = std::from_chars(start.data(), end, value);
+  if (ec != std::errc() || ptr != end || start.empty()) return std::nullopt;
+  return value;
+}
 
 std::optional<MapsLine> ParseMapsLine(std::string_view line) {
   MapsLine out;
@@ -130,6 +151,18 @@ std::string LinuxProcessSystem::QueryVersionString(int pid, const std::string& p
     cached_file_ = head.error ? std::string() : std::move(head.bytes);
   }
   return morvane::QueryVersionString(key, cached_file_);
+}
+
+std::optional<ProcessIdentity> LinuxProcessSystem::Identity(int pid) {
+  const FileBytes stat = ReadFileHead(ProcessFile(pid, "stat"), kStatFileSize);
+  if (stat.error) return std::nullopt;
+  const std::optional<std::uint64_t> start_time = StartTimeOfStat(stat.bytes);
+  if (!start_time) return std::nullopt;
+  // stat() follows the link to the executable file, also one deleted since it was started.
+  struct stat exe {};
+  if (::stat(ProcessFile(pid, "exe").c_str(), &exe) != 0) return std::nullopt;
+  return ProcessIdentity{*start_time, static_cast<std::uint64_t>(exe.st_dev),
+                         static_cast<std::uint64_t>(exe.st_ino)};
 }
 
 OpenStatus LinuxProcessSystem::OpenProcess(int pid) {

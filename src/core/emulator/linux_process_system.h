@@ -20,6 +20,11 @@ struct MapsLine {
   std::string path;  ///< everything after the inode field and its padding, blanks included
 };
 
+/// The start time of a process (field 22, clock ticks since boot) from its /proc/PID/stat;
+/// nothing when the text does not have that form. The command name (field 2) may hold blanks
+/// and parentheses of its own, so the fields are counted from its last ")".
+std::optional<std::uint64_t> StartTimeOfStat(std::string_view stat);
+
 /// Parses one line of /proc/PID/maps; nothing when it does not have that form.
 std::optional<MapsLine> ParseMapsLine(std::string_view line);
 /// The readable ranges of a maps file: its "r" lines, adjacent ones joined.
@@ -41,6 +46,9 @@ class LinuxProcessSystem : public ProcessSystem {
   /// Reads the file through /proc/PID/root (the process's view of the file system); the last
   /// file read is kept, as one search asks the same file for several keys.
   std::string QueryVersionString(int pid, const std::string& path, std::string_view key) override;
+  /// The start time from /proc/PID/stat, and the device and inode of the file /proc/PID/exe
+  /// names.
+  std::optional<ProcessIdentity> Identity(int pid) override;
   OpenStatus OpenProcess(int pid) override;
   std::size_t ReadMemory(int pid, std::uint64_t address, std::span<std::uint8_t> buffer) override;
   std::size_t WriteMemory(int pid, std::uint64_t address,

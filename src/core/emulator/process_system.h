@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,16 @@ struct MemoryRange {
   bool operator==(const MemoryRange&) const = default;
 };
 
+/// What tells a process from a later one that gets the same id: its start time and its
+/// executable file, which an exec replaces. Two looks with equal identities saw one process.
+struct ProcessIdentity {
+  std::uint64_t start_time = 0;  ///< in clock ticks since boot
+  std::uint64_t exe_device = 0;  ///< the device of the executable file
+  std::uint64_t exe_inode = 0;   ///< its inode
+
+  bool operator==(const ProcessIdentity&) const = default;
+};
+
 /// What the emulator link needs of the operating system: the process list, each process's
 /// executable and its version resource, and another process's memory. The Linux implementation
 /// reads /proc and uses process_vm_readv / process_vm_writev; tests substitute their own.
@@ -42,6 +53,8 @@ class ProcessSystem {
   /// file cannot be read or has no such string. Code page 932.
   virtual std::string QueryVersionString(int pid, const std::string& path,
                                          std::string_view key) = 0;
+  /// The process's identity; nothing when it is gone or cannot be looked at.
+  virtual std::optional<ProcessIdentity> Identity(int pid) = 0;
   /// Checks that the process's memory can be reached.
   virtual OpenStatus OpenProcess(int pid) = 0;
   /// Reads into `buffer` from `address`; the number of bytes read, which is less than asked

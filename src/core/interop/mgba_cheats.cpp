@@ -77,7 +77,7 @@ PeerRows ReadMgbaCheats(std::string_view bytes) {
     } else {
       if (!in_set) start_set(std::string());
       for (PeerCode& code : SplitPeerCodes(line)) {
-        rows.push_back(PeerRow{set_enabled, std::move(code), set_name, family});
+        rows.Add(PeerRow{set_enabled, std::move(code), set_name, family});
       }
     }
   }

@@ -1,5 +1,7 @@
 #include "interop/peer_codes.h"
 
+#include <utility>
+
 #include "base/ascii.h"
 #include "base/hex.h"
 #include "codes/code_ciphers.h"
@@ -76,11 +78,26 @@ std::vector<PeerCode> SplitPeerCodes(std::string_view value) {
   return codes;
 }
 
-bool NeedsLongCodeFamily(const PeerRows& rows) {
-  for (const PeerRow& row : rows) {
-    if (row.code.long_code && !row.family) return true;
+namespace {
+
+bool FamilyUntold(const PeerRow& row) { return row.code.long_code && !row.family; }
+
+}  // namespace
+
+void PeerRows::Add(PeerRow row) {
+  if (kept_.size() < static_cast<std::size_t>(kMaxRows)) {
+    kept_.push_back(std::move(row));
+    return;
   }
-  return false;
+  ++dropped_;
+  dropped_family_untold_ = dropped_family_untold_ || FamilyUntold(row);
+}
+
+bool NeedsLongCodeFamily(const PeerRows& rows) {
+  for (const PeerRow& row : rows.kept()) {
+    if (FamilyUntold(row)) return true;
+  }
+  return rows.dropped_family_untold();
 }
 
 std::optional<LongCodeFamily> ProposedLongCodeFamily(std::string_view file_name) {
@@ -113,11 +130,8 @@ std::string LongCodeText(const PeerCode& code, LongCodeFamily family) {
 
 PeerImport FinishPeerRows(const PeerRows& rows, LongCodeFamily answer) {
   PeerImport result;
-  for (const PeerRow& row : rows) {
-    if (result.rows.size() == static_cast<std::size_t>(kMaxRows)) {
-      ++result.cut;
-      continue;
-    }
+  result.cut = rows.size() - rows.kept().size();
+  for (const PeerRow& row : rows.kept()) {
     CheatRow cheat;
     cheat.mark = std::string(row.enabled ? kMarkEnabled : kMarkDisabled);
     cheat.code =

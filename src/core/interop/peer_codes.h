@@ -42,10 +42,30 @@ struct PeerRow {
   std::optional<LongCodeFamily> family;  ///< what the file says of its 16-digit codes
 };
 
-/// Everything read from a peer's file, in file order (possibly more than 100 rows).
-using PeerRows = std::vector<PeerRow>;
+/// Everything read from a peer's file, in file order. The grid takes 100 rows, so only the
+/// first 100 are kept; of the rest the import needs only how many there were and whether one
+/// leaves its 16-digit family untold. A file of a million codes so costs what a full list does.
+class PeerRows {
+ public:
+  /// Adds the file's next row.
+  void Add(PeerRow row);
+  /// The file's first rows, at most 100.
+  const std::vector<PeerRow>& kept() const { return kept_; }
+  /// Every row the file gave, kept or not.
+  std::size_t size() const { return kept_.size() + dropped_; }
+  /// True when the file gave no row.
+  bool empty() const { return size() == 0; }
+  /// True when a row past the kept ones is a 16-digit code whose family the file does not tell.
+  bool dropped_family_untold() const { return dropped_family_untold_; }
 
-/// True when some 16-digit code's family is not told by the file, so the user must say it.
+ private:
+  std::vector<PeerRow> kept_;
+  std::size_t dropped_ = 0;
+  bool dropped_family_untold_ = false;
+};
+
+/// True when some 16-digit code's family is not told by the file, so the user must say it
+/// (also when the code is one of the rows the grid has no room for).
 bool NeedsLongCodeFamily(const PeerRows& rows);
 
 /// The family the file's name proposes: "(Gameshark)" (any case) GameShark, "(Action Replay)"

@@ -110,8 +110,7 @@ std::optional<PeerRows> ReadRetroArchCht(std::string_view bytes) {
     const std::string enable = ValueOf(keys, prefix + "_enable");
     const std::string comment = CutComment(ValueOf(keys, prefix + "_desc"));
     for (PeerCode& code : SplitPeerCodes(ValueOf(keys, prefix + "_code"))) {
-      rows.push_back(
-          PeerRow{enable == "true" || enable == "1", std::move(code), comment, std::nullopt});
+      rows.Add(PeerRow{enable == "true" || enable == "1", std::move(code), comment, std::nullopt});
     }
   }
   return rows;

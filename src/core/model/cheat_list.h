@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@ namespace morvane {
 
 /// Number of cheat rows a list holds (grid rows 1..100).
 inline constexpr int kMaxRows = 100;
+
+/// The longest text a user can type into a code or comment cell: the grid's line editor takes
+/// no more characters. Replacing never makes a cell longer than this many bytes (code page 932,
+/// so never more characters than the editor holds).
+inline constexpr std::size_t kMaxCellLength = 32767;
 
 /// State marks of column 0: three characters with a blank on each side.
 inline constexpr std::string_view kMarkEnabled = " E ";

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/undo_history.h"
 #include "model/cheat_list.h"
+#include "model/undo_history.h"
 
 namespace morvane {
 
@@ -15,17 +15,17 @@ inline constexpr std::string_view kProgramCaption = "Morvane";
 /// Where the grid's current cell and selection are, in grid rows (1..100) and columns (0..2).
 /// The GUI keeps it in step with the view; commands read and move it.
 struct GridCursor {
-  int row = 1;         ///< current row
-  int column = 1;      ///< current column
-  int top = 1;         ///< top row of the selection
-  int bottom = 1;      ///< bottom row of the selection
+  int row = 1;     ///< current row
+  int column = 1;  ///< current column
+  int top = 1;     ///< top row of the selection
+  int bottom = 1;  ///< bottom row of the selection
 };
 
 /// The one document: the cheat list, its saved copy, file name, caption and undo history.
 struct Document {
   CheatList list;
-  CheatRows saved{};          ///< texts as of the last load, save or clear
-  std::string file_name;      ///< UTF-8 path; empty when the list has no file
+  CheatRows saved{};      ///< texts as of the last load, save or clear
+  std::string file_name;  ///< UTF-8 path; empty when the list has no file
   /// The file name the window caption shows (UTF-8). It is set when a file has been opened
   /// or saved and cleared with the document, so it can lag behind file_name when a command
   /// puts an old name back.

@@ -32,22 +32,33 @@ struct CsvRecord {
 // The file's lines as the importers see them: each line followed by CR LF.
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Reads the quoted field whose opening quote is lines[line][quote] up to its closing quote,
-// which may lie on a later line. On success `field` holds the text between the quotes,
-// `line` and `after` point just past the closing quote. False when no closing quote follows
-// in the rest of the file.
-bool ReadQuoted(const std::vector<std::string_view>& lines, std::size_t& line, std::size_t quote,
-                std::string& field, std::size_t& after) {
+// The lines of the file, walked one at a time (NextLine): a file of a million lines costs
+// no list of them.
+struct LineWalk {
+  std::string_view bytes;
+  std::string_view line;  ///< the current line
+  std::size_t next = 0;   ///< where the line after it begins
+
+  bool AtEnd() const { return next >= bytes.size(); }
+  void Advance() { line = NextLine(bytes, next); }
+};
+
+// Reads the quoted field whose opening quote is walk.line[quote] up to its closing quote,
+// which may lie on a later line. On success `field` holds the text between the quotes, and
+// `walk` (on the closing quote's line) and `after` point just past the closing quote. False,
+// with `walk` where it was, when no closing quote follows in the rest of the file.
+bool ReadQuoted(LineWalk& walk, std::size_t quote, std::string& field, std::size_t& after) {
   std::string text;
-  std::size_t k = line;
+  LineWalk k = walk;
   std::size_t from = quote + 1;
   while (true) {
-    const std::string_view current = lines[k];
+    const std::string_view current = k.line;
     const std::size_t q = current.find('"', from);
     if (q == std::string_view::npos) {
       text += current.substr(from);
       text += kLineEnd;
-      if (++k == lines.size()) return false;
+      if (k.AtEnd()) return false;
+      k.Advance();
       from = 0;
       continue;
     }
@@ -57,7 +68,7 @@ bool ReadQuoted(const std::vector<std::string_view>& lines, std::size_t& line, s
       from = q + 2;
       continue;
     }
-    line = k;
+    walk = k;
     after = q + 1;
     field = std::move(text);
     return true;
@@ -66,25 +77,27 @@ bool ReadQuoted(const std::vector<std::string_view>& lines, std::size_t& line, s
 
 // The first `limit` records of the file, starting each at a line; a record ends at the end
 // of the line its last field ends on.
-std::vector<CsvRecord> ReadRecords(const std::vector<std::string_view>& lines, std::size_t limit) {
+std::vector<CsvRecord> ReadRecords(std::string_view bytes, std::size_t limit) {
   std::vector<CsvRecord> records;
-  for (std::size_t k = 0; k < lines.size() && records.size() < limit; ++k) {
+  LineWalk walk{bytes, {}, 0};
+  while (!walk.AtEnd() && records.size() < limit) {
+    walk.Advance();
     CsvRecord& record = records.emplace_back();
     std::size_t pos = 0;
-    while (pos < lines[k].size()) {
+    while (pos < walk.line.size()) {
       std::string field;
       std::size_t after = 0;
       std::size_t stop = 0;  // the comma that ends the field, or the end of its line
-      if (lines[k][pos] == '"' && ReadQuoted(lines, k, pos, field, after)) {
-        stop = std::min(lines[k].find(',', after), lines[k].size());
-        field += lines[k].substr(after, stop - after);
-      } else if (lines[k][pos] == '"') {
+      if (walk.line[pos] == '"' && ReadQuoted(walk, pos, field, after)) {
+        stop = std::min(walk.line.find(',', after), walk.line.size());
+        field += walk.line.substr(after, stop - after);
+      } else if (walk.line[pos] == '"') {
         // An unclosed quote is no quoting: the field is the rest of the line, commas included.
-        stop = lines[k].size();
-        field = lines[k].substr(pos);
+        stop = walk.line.size();
+        field = walk.line.substr(pos);
       } else {
-        stop = std::min(lines[k].find(',', pos), lines[k].size());
-        field = lines[k].substr(pos, stop - pos);
+        stop = std::min(walk.line.find(',', pos), walk.line.size());
+        field = walk.line.substr(pos, stop - pos);
       }
       record.Add(std::move(field));
       // A comma as the line's last byte ends the last field without opening another.
@@ -142,9 +155,8 @@ std::optional<ImportedRows> ParseCheatCsv(std::string_view file) {
   const std::string decoded = TextFileToCp932(file);
   const std::string_view bytes = decoded;
   if (bytes.empty()) return std::nullopt;
-  // A quoted field may run on past the last record taken, so every line is read.
-  const std::vector<CsvRecord> records =
-      ReadRecords(TakeLines(bytes, std::string_view::npos), kImportLineLimit);
+  // A quoted field may run on past the last record taken, so every line may be read.
+  const std::vector<CsvRecord> records = ReadRecords(bytes, kImportLineLimit);
 
   std::size_t widest = 0;
   for (const CsvRecord& record : records) widest = std::max(widest, record.count);

@@ -1,33 +1,40 @@
 #include "textio/import_lines.h"
 
+#include <algorithm>
+
 #include "base/ascii.h"
 #include "base/hex.h"
 
 namespace morvane {
 
+std::string_view NextLine(std::string_view bytes, std::size_t& pos) {
+  const std::size_t end = bytes.find('\n', pos);
+  if (end == std::string_view::npos) {
+    // The last line has no line end, so a CR at its end is a byte of the line.
+    const std::string_view line = bytes.substr(pos);
+    pos = bytes.size();
+    return line;
+  }
+  std::string_view line = bytes.substr(pos, end - pos);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  pos = end + 1;
+  return line;
+}
+
 std::vector<std::string_view> TakeLines(std::string_view bytes, std::size_t limit) {
   std::vector<std::string_view> lines;
   std::size_t pos = 0;
-  while (lines.size() < limit && pos < bytes.size()) {
-    const std::size_t end = bytes.find('\n', pos);
-    if (end == std::string_view::npos) {
-      // The last line has no line end, so a CR at its end is a byte of the line.
-      lines.push_back(bytes.substr(pos));
-      break;
-    }
-    std::string_view line = bytes.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    pos = end + 1;
-  }
+  while (lines.size() < limit && pos < bytes.size()) lines.push_back(NextLine(bytes, pos));
   return lines;
 }
 
 std::string JoinLinesCrLf(std::string_view bytes) {
   std::string joined;
-  joined.reserve(bytes.size() + 2);
-  for (std::string_view line : TakeLines(bytes, std::string_view::npos)) {
-    joined += line;
+  // At most a CR for each LF, and a CR LF after a last line without one.
+  joined.reserve(bytes.size() +
+                 static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 2);
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    joined += NextLine(bytes, pos);
     joined += "\r\n";
   }
   return joined;

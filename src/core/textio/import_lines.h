@@ -18,6 +18,11 @@ inline constexpr std::size_t kImportLineLimit = 100;
 /// end has no empty line after it. A CR anywhere else is an ordinary byte.
 std::vector<std::string_view> TakeLines(std::string_view bytes, std::size_t limit);
 
+/// The line of `bytes` that begins at `pos` (below bytes.size()), cut as TakeLines cuts it;
+/// `pos` moves on to the next line's start (bytes.size() after the last line). A walk with it
+/// holds one line at a time, not a list of every line of the file.
+std::string_view NextLine(std::string_view bytes, std::size_t& pos);
+
 /// The file as the importers are given it: each of its lines (TakeLines without a limit)
 /// followed by CR LF, so that LF-only files and a last line without a line end read as the
 /// CR LF files the export writes.

@@ -42,6 +42,7 @@ QWidget* CheatGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
   QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
   if (auto* line = qobject_cast<QLineEdit*>(editor)) {
     line->setFrame(false);
+    line->setMaxLength(static_cast<int>(kMaxCellLength));
     // Each keystroke is a change of the cell: counters and labels follow while typing.
     connect(line, &QLineEdit::textEdited, this,
             [this, line] { emit const_cast<CheatGridDelegate*>(this)->commitData(line); });

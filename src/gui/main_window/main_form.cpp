@@ -10,18 +10,18 @@
 #include <QScreen>
 
 #include "app/open_commands.h"
-#include "app/save_commands.h"
 #include "app/program_files.h"
 #include "app/recent_files.h"
+#include "app/save_commands.h"
 #include "editing/current_cell.h"
 #include "emulator/linux_process_system.h"
-#include "gui/grid/cheat_grid.h"
-#include "gui/grid/cheat_grid_model.h"
 #include "gui/adapters/cp932_text.h"
-#include "gui/main_window/grid_height_control_panel.h"
 #include "gui/adapters/fonts.h"
 #include "gui/adapters/pictures.h"
 #include "gui/adapters/qt_prompter.h"
+#include "gui/grid/cheat_grid.h"
+#include "gui/grid/cheat_grid_model.h"
+#include "gui/main_window/grid_height_control_panel.h"
 #include "model/document.h"
 
 namespace morvane::gui {

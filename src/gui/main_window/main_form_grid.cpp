@@ -11,8 +11,8 @@
 #include "editing/search_replace.h"
 #include "editing/sort_rows.h"
 #include "editing/state_commands.h"
-#include "gui/grid/cheat_grid.h"
 #include "gui/adapters/cp932_text.h"
+#include "gui/grid/cheat_grid.h"
 #include "gui/main_window/main_form.h"
 
 namespace morvane::gui {

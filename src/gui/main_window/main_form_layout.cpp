@@ -11,10 +11,10 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include "gui/adapters/fonts.h"
 #include "gui/grid/cheat_grid.h"
 #include "gui/grid/cheat_grid_model.h"
 #include "gui/main_window/grid_height_control_panel.h"
-#include "gui/adapters/fonts.h"
 #include "gui/main_window/main_form.h"
 
 namespace morvane::gui {

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/main_window/commands.h"
 #include "gui/adapters/pictures.h"
+#include "gui/main_window/commands.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/menu_keys_first.h"
 

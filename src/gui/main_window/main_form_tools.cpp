@@ -6,11 +6,11 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "gui/adapters/cp932_text.h"
+#include "gui/main_window/main_form.h"
 #include "gui/tool_windows/add_form.h"
 #include "gui/tool_windows/cheat_type_transform.h"
 #include "gui/tool_windows/code_memo_form.h"
-#include "gui/adapters/cp932_text.h"
-#include "gui/main_window/main_form.h"
 #include "gui/tool_windows/radix_transform.h"
 #include "gui/tool_windows/tool_window.h"
 #include "tools/code_box_append.h"

@@ -181,6 +181,50 @@ TEST(WriteToEmulator, RefusalsAndFailuresSayOnceWhatHappened) {
   }
 }
 
+TEST(WriteToEmulator, NothingGoesToAProcessThatIsNoLongerTheOneFound) {
+  // Between the version check and a write the emulator may exit and another program get its
+  // process id: the close-up question is answered in between, and the count and the list are
+  // two writes.
+  struct Case {
+    const char* name;
+    bool while_asking;  // else after the count was written
+    bool exits;         // else another program gets the id (a later start time)
+    std::size_t writes;
+  };
+  const Case cases[] = {
+      {"exits while the user answers", true, true, 0},
+      {"id reused while the user answers", true, false, 0},
+      {"exits after the count", false, true, 1},
+      {"id reused after the count", false, false, 1},
+  };
+  for (const Case& c : cases) {
+    EmulatorFixture f(ListOf({"E|02000100:01|"}), 1);
+    f.session.doc.list = ListOf({"E|02000000:01|", "", "E|02000001:01|"});
+    f.prompter.answers = {Answer::kYes};
+    const auto change = [&f, &c] {
+      if (c.exits) {
+        f.system.processes.erase(200);
+      } else {
+        f.system.processes[200].identity.start_time += 1;
+      }
+    };
+    if (c.while_asking) {
+      f.prompter.while_asking = change;
+    } else {
+      f.system.after_write = [&](int) { change(); };
+    }
+    EXPECT_EQ(WriteToEmulator(f.session, f.system, f.prompter), EmulatorOutcome::kGone) << c.name;
+    EXPECT_EQ(f.system.writes.size(), c.writes) << c.name;
+    EXPECT_EQ(f.prompter.Messages(), std::vector<std::string>{std::string(kEmulatorGoneMessage)})
+        << c.name;
+    if (!c.exits) {
+      EXPECT_EQ(f.system.Peek(200, kList171, 8000), RecordsOf(ListOf({"E|02000100:01|"}), false))
+          << c.name;
+    }
+  }
+  EXPECT_TRUE(EmulatorWasFound(EmulatorOutcome::kGone));
+}
+
 TEST(EmulatorCommands, TableFileProblemsStopTheCommandWithTheirMessage) {
   {
     EmulatorFixture f(CheatList{}, 0);

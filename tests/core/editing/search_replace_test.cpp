@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/editing/command_fixture.h"
 #include "support/fake_prompter.h"
 #include "support/list_fixture.h"
-#include "core/editing/command_fixture.h"
 
 namespace morvane {
 namespace {
@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SearchTest, ::testing::ValuesIn(kSearchCases),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(SearchSequenceTest, SearchAgainMovesOnAndStopsAtTheLastMatch) {
-  Document doc = testing::DocOf({"E|1|", "E|2|", "E|3|xx", "E|4|", "", "", "E|7|axxb", "E|8|"}, 1, 1);
+  Document doc =
+      testing::DocOf({"E|1|", "E|2|", "E|3|xx", "E|4|", "", "", "E|7|axxb", "E|8|"}, 1, 1);
   FakePrompter prompter;
   const GridState state = StateOf("xx");
   Search(doc, state, prompter);
@@ -301,6 +302,94 @@ TEST(ReplaceAllUndoTest, APendingEditIsRecordedBeforeTheChecks) {
   EXPECT_EQ(doc.history.depth(), 2);
   ReplaceAll(doc, StateOf("zz", "y"), prompter);
   EXPECT_EQ(doc.history.depth(), 2);
+}
+
+// A cell never gets longer than the grid's editor lets a user type.
+TEST(ReplaceLimitTest, RepeatedReplaceAllStopsAtTheLimitAndChangesNothing) {
+  // Each run triples the zeros (9 of them): 7 runs fit, the 8th would pass the limit.
+  Document doc = testing::DocOf({"E|02000000:00|x", "E|0|"}, 1, 1);
+  FakePrompter prompter;
+  const GridState state = StateOf("0", "000");
+  int runs = 0;
+  while (prompter.Messages().empty() && runs < 9) {
+    if (runs == 7) doc.list.Row(1).comment = "typed";
+    const std::vector<std::string> before = Pictures(doc.list);
+    const int depth = doc.history.depth();
+    ReplaceAll(doc, state, prompter);
+    ++runs;
+    if (!prompter.Messages().empty()) {
+      // Refused after the first recording (which takes the pending edit), no cell changed.
+      EXPECT_EQ(Pictures(doc.list), before);
+      EXPECT_EQ(doc.history.depth(), depth + 1);
+      EXPECT_EQ(doc.history.Slot(1).Row(1).comment, "typed");
+    }
+  }
+  EXPECT_EQ(runs, 8);
+  EXPECT_EQ(prompter.Messages(), Messages{std::string(kReplaceTooLongMessage)});
+  EXPECT_EQ(doc.list.Row(1).code.size(), 2 + 9 * 2187u);
+  EXPECT_EQ(doc.list.Row(2).code, std::string(2187, '0'));
+  EXPECT_EQ(doc.list.InvariantViolation(), "");
+}
+
+TEST(ReplaceLimitTest, ACellMayReachTheLimitButNotPassIt) {
+  const std::string full(kMaxCellLength, 'a');
+  const std::string refused(kReplaceTooLongMessage);
+  using Command = GridCommandResult (*)(Document&, const GridState&, Prompter&);
+  struct Case {
+    const char* name;
+    Command command;
+    std::string cell;
+    GridState state;
+    std::string after;
+    Messages messages;
+  };
+  const Case cases[] = {
+      {"replace up to the limit",
+       Replace,
+       full.substr(1),
+       StateOf("a", "bb"),
+       "bb" + full.substr(2),
+       {}},
+      {"replace past it", Replace, full, StateOf("a", "bb"), full, {refused}},
+      {"replace all up to the limit",
+       ReplaceAll,
+       "0" + full.substr(3),
+       StateOf("0", "000"),
+       "000" + full.substr(3),
+       {}},
+      {"replace all past it",
+       ReplaceAll,
+       "00" + full.substr(2),
+       StateOf("0", "00"),
+       "00" + full.substr(2),
+       {refused}},
+      // A longer cell (typed in characters of two bytes) may keep its length or shrink.
+      {"replace in a longer cell", Replace, full + "aa", StateOf("aa", "b"), "b" + full, {}},
+      {"replace all in a longer cell",
+       ReplaceAll,
+       full + "a",
+       StateOf("a", "b"),
+       std::string(kMaxCellLength + 1, 'b'),
+       {}},
+      {"replace all growing a longer cell",
+       ReplaceAll,
+       full + "a",
+       StateOf("aa", "aaa"),
+       full + "a",
+       {refused}},
+  };
+  for (const Case& c : cases) {
+    Document doc = testing::DocOf({"E|1|", "E|2|"}, 1, 1);
+    doc.list.Row(2).comment = c.cell;
+    RecordUndoStep(doc);
+    FakePrompter prompter;
+    c.command(doc, c.state, prompter);
+    // Compared whole, shown by length: the texts run to 32 KB.
+    EXPECT_TRUE(doc.list.Row(2).comment == c.after)
+        << c.name << ": " << doc.list.Row(2).comment.size() << " bytes";
+    EXPECT_EQ(prompter.Messages(), c.messages) << c.name;
+    EXPECT_EQ(doc.list.Row(1).code, "1") << c.name;
+  }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/list_fixture.h"
 #include "core/editing/command_fixture.h"
+#include "support/list_fixture.h"
 
 namespace morvane {
 namespace {

@@ -55,6 +55,14 @@ TEST(FindEmulator, MatchesTheReleaseByFileVersion) {
   }
 }
 
+TEST(FindEmulator, TheMatchCarriesTheIdentityOfTheProcessChecked) {
+  FakeProcessSystem system;
+  system.AddProcess(20, "VisualBoyAdvance.exe", "1, 7, 1, 550").identity = {7, 8, 9};
+  const EmulatorMatch match = FindEmulator(DefaultTable(), system);
+  ASSERT_EQ(match.status, FindStatus::kFound);
+  EXPECT_EQ(match.identity, (ProcessIdentity{7, 8, 9}));
+}
+
 TEST(FindEmulator, TheVersionResourceNamesTheEmulatorNotTheFileName) {
   FakeProcessSystem system;
   system.AddProcess(5, "VisualBoyAdvance.exe", "1, 6, 0, 470").path = "/games/vba copy.exe";
@@ -102,16 +110,48 @@ TEST(FindEmulator, TriesLaterRecordsFirstAndProcessesInSnapshotOrder) {
 }
 
 TEST(FindEmulator, GroupsAreTriedInTableOrder) {
-  // Group 1 finds nothing; group 2 is tried next; an empty name matches every process.
+  // Group 1 finds nothing; group 2, without a name, matches no process; group 3 is tried next.
   const EmulatorAddressTable table =
-      TableOf({Record("Other.exe", "1", "2"), Record("", "9", "2"), Record("", "1, 5", "2")});
+      TableOf({Record("Other.exe", "1", "2"), Record("", "9", "2"), Record("", "1, 5", "2"),
+               Record("VisualBoyAdvance", "1, 5", "2")});
   FakeProcessSystem system;
   system.AddProcess(8, "SomethingElse.exe", "9.1");
   system.AddProcess(9, "VisualBoyAdvance.exe", "1, 5, 0");
   const EmulatorMatch match = FindEmulator(table, system);
   ASSERT_EQ(match.status, FindStatus::kFound);
-  EXPECT_EQ(match.pid, 8);
-  EXPECT_EQ(match.record, 1u);
+  EXPECT_EQ(match.pid, 9);
+  EXPECT_EQ(match.record, 3u);
+}
+
+TEST(FindEmulator, AnEmptyNameOrVersionNeverMatches) {
+  // The empty text begins every name and version: such a record would take the first process
+  // listed (PID 1 for root). It is skipped before its numbers are read, so bad ones say nothing.
+  struct Case {
+    const char* name;
+    const char* version;
+    const char* kind;
+    const char* version_address;
+  };
+  const Case cases[] = {
+      {"", "1", "2", "0"},
+      {"", "", "2", "0"},
+      {"", "1", "x", "0"},
+      {"VisualBoyAdvance", "", "2", "0"},
+      {"VisualBoyAdvance", "", "x", "0"},
+      {"VisualBoyAdvance", "", "1", "zz"},
+      {"VisualBoyAdvance", "", "1", "100"},
+  };
+  for (const Case& c : cases) {
+    FakeProcessSystem system;
+    system.AddProcess(1, "init", "1");
+    system.AddProcess(2, "VisualBoyAdvance.exe", "1, 7, 1, 550");
+    system.Put(1, 0x100, std::string(8, '\0'));
+    system.Put(2, 0x100, std::string(8, '\0'));
+    const EmulatorMatch match =
+        FindEmulator(TableOf({Record(c.name, c.version, c.kind, c.version_address)}), system);
+    EXPECT_EQ(match.status, FindStatus::kNotFound)
+        << "'" << c.name << "' '" << c.version << "' " << c.kind << " " << c.version_address;
+  }
 }
 
 TEST(FindEmulator, BadNumbersStopOnlyWhenTheirRecordIsTried) {

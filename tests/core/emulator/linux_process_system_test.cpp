@@ -1,8 +1,11 @@
 #include "emulator/linux_process_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <optional>
 
 #include "emulator/emulator_finder.h"
 #include "emulator/memory_scan.h"
@@ -39,6 +42,72 @@ TEST(MapsLine, TakesThePathWithItsBlanks) {
   EXPECT_EQ(ReadableRangesOfMaps("1000-2000 r--p 0 0:0 0\n2000-3000 rw-p 0 0:0 0\n"
                                  "3000-4000 ---p 0 0:0 0\n4000-5000 r-xp 0 0:0 0 /x\n"),
             (std::vector<MemoryRange>{{0x1000, 0x3000}, {0x4000, 0x5000}}));
+}
+
+TEST(StatLine, GivesTheStartTime) {
+  // Fields 3 to 21, then the start time (22) and more.
+  const std::string middle = " S 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 ";
+  struct Case {
+    std::string stat;
+    std::optional<std::uint64_t> start;
+  };
+  const Case cases[] = {
+      {"1234 (vba)" + middle + "987654 19 20\n", 987654},
+      // The command name may hold blanks and parentheses; its last ")" ends it.
+      {"1234 (a) (b) c)" + middle + "42 19 20\n", 42},
+      {"1234 (vba)" + middle + "18446744073709551615 1\n", 18446744073709551615u},
+      {"1234 (vba)" + middle, std::nullopt},
+      {"1234 (vba)" + middle + "x1 19\n", std::nullopt},
+      {"1234 (vba) S 1 2\n", std::nullopt},
+      {"1234 vba" + middle + "42 19\n", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StartTimeOfStat(c.stat), c.start) << c.stat;
+}
+
+TEST(LinuxProcessSystem, IdentityIsTheStartTimeAndTheExecutablesInode) {
+  TempDir dir;
+  const std::filesystem::path proc = dir / "proc";
+  std::filesystem::create_directories(proc / "77");
+  testing::WriteBytes(proc / "77" / "stat",
+                      "77 (x) S 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 5150 19\n");
+  testing::WriteBytes(dir / "first", "a");
+  testing::WriteBytes(dir / "second", "b");
+  std::filesystem::create_symlink(dir / "first", proc / "77" / "exe");
+  LinuxProcessSystem fake_proc(proc);
+  struct stat first {};
+  ASSERT_EQ(::stat((dir / "first").c_str(), &first), 0);
+  EXPECT_EQ(fake_proc.Identity(77), (ProcessIdentity{5150, first.st_dev, first.st_ino}));
+  // Another executable (an exec) is another process; so is a missing one or a missing stat.
+  std::filesystem::remove(proc / "77" / "exe");
+  std::filesystem::create_symlink(dir / "second", proc / "77" / "exe");
+  EXPECT_NE(fake_proc.Identity(77), (ProcessIdentity{5150, first.st_dev, first.st_ino}));
+  std::filesystem::remove(dir / "second");
+  EXPECT_EQ(fake_proc.Identity(77), std::nullopt);
+  EXPECT_EQ(fake_proc.Identity(78), std::nullopt);
+
+  // The real thing: this process keeps its identity; a child has one of its own, which ends
+  // with it.
+  LinuxProcessSystem system;
+  const std::optional<ProcessIdentity> self = system.Identity(::getpid());
+  ASSERT_TRUE(self);
+  EXPECT_EQ(system.Identity(::getpid()), self);
+  struct stat exe {};
+  ASSERT_EQ(::stat("/proc/self/exe", &exe), 0);
+  EXPECT_EQ(self->exe_inode, exe.st_ino);
+  int child = 0;
+  {
+    SubstituteSetup setup;
+    setup.pe = VbaPeOptions("1", testing::UniqueEmulatorName());
+    const auto vba = StartSubstitute(dir.path(), setup);
+    ASSERT_TRUE(vba->ready());
+    child = vba->pid();
+    const std::optional<ProcessIdentity> identity = system.Identity(child);
+    ASSERT_TRUE(identity);
+    EXPECT_NE(identity, self);
+    EXPECT_GE(identity->start_time, self->start_time);
+  }
+  EXPECT_EQ(system.Identity(child), std::nullopt);
 }
 
 TEST(LinuxProcessSystem, FindsTheSubstituteByTheVersionOfItsMainModule) {

@@ -54,7 +54,7 @@ TEST(PeerCodes, PartsPairByTheirLengths) {
 TEST(PeerCodes, TheFamilyGivesA16DigitCodeItsForm) {
   PeerRows rows;
   for (std::string_view value : {"0123ABCD+89ABCDEF", "0200000X+0000000Y"}) {
-    rows.push_back(PeerRow{true, SplitPeerCodes(value).front(), "x", std::nullopt});
+    rows.Add(PeerRow{true, SplitPeerCodes(value).front(), "x", std::nullopt});
   }
   struct Case {
     LongCodeFamily family;
@@ -84,10 +84,32 @@ TEST(PeerCodes, TheFileNameProposesAFamily) {
 }
 
 TEST(PeerCodes, RowsPastTheHundredthAreCounted) {
-  PeerRows rows(130, PeerRow{false, SplitPeerCodes("02000000:01").front(), "", std::nullopt});
+  PeerRows rows;
+  for (int i = 0; i < 130; ++i) {
+    rows.Add(PeerRow{false, SplitPeerCodes("02000000:01").front(), "", std::nullopt});
+  }
   const PeerImport import = FinishPeerRows(rows, LongCodeFamily::kGameShark);
   EXPECT_EQ(import.rows.size(), 100u);
   EXPECT_EQ(import.cut, 30u);
+  EXPECT_EQ(rows.size(), 130u);
+}
+
+// Only the rows the grid takes are kept, however many the file gives; the count of the rest
+// and the question about 16-digit codes still see every one.
+TEST(PeerCodes, RowsPastTheHundredthAreCountedNotKept) {
+  for (const bool last_untold : {false, true}) {
+    PeerRows rows;
+    for (int i = 0; i < 100000; ++i) {
+      rows.Add(PeerRow{true, SplitPeerCodes("02000000:01").front(), "", std::nullopt});
+    }
+    rows.Add(PeerRow{true, SplitPeerCodes("0123ABCD+89ABCDEF").front(), "",
+                     last_untold ? std::nullopt : std::optional(LongCodeFamily::kGameShark)});
+    EXPECT_EQ(rows.kept().size(), 100u);
+    EXPECT_LE(rows.kept().capacity(), 128u);
+    EXPECT_EQ(rows.size(), 100001u);
+    EXPECT_EQ(NeedsLongCodeFamily(rows), last_untold);
+    EXPECT_EQ(FinishPeerRows(rows, LongCodeFamily::kGameShark).cut, 99901u);
+  }
 }
 
 }  // namespace

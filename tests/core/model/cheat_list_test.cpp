@@ -40,10 +40,8 @@ TEST(CheatListTest, MoveRowShiftsTheRowsBetween) {
     std::vector<std::string> after;
   };
   const Case cases[] = {
-      {1, 3, {"E|b|", "", "E|a|", "E|d|"}},
-      {4, 1, {"E|d|", "E|a|", "E|b|"}},
-      {2, 2, {"E|a|", "E|b|", "", "E|d|"}},
-      {4, 6, {"E|a|", "E|b|", "", "", "", "E|d|"}},
+      {1, 3, {"E|b|", "", "E|a|", "E|d|"}}, {4, 1, {"E|d|", "E|a|", "E|b|"}},
+      {2, 2, {"E|a|", "E|b|", "", "E|d|"}}, {4, 6, {"E|a|", "E|b|", "", "", "", "E|d|"}},
       {4, 3, {"E|a|", "E|b|", "E|d|"}},
   };
   for (const Case& c : cases) {
