@@ -211,6 +211,11 @@ xxxxxxxx yyyy</translation>
         <translation>Replacing has finished</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>置換すると文字列が長くなりすぎます</source>
+        <translation>Replacing would make the text too long</translation>
+    </message>
+    <message>
         <location filename="../src/core/emulator/emulator_messages.h" line="+11"/>
         <source>起動中のVBAが見つかりましたが、システムがそのメモリへのアクセスを許可していません。
 許可するには、管理者として次のコマンドを実行してください。
@@ -220,7 +225,12 @@ To allow it, run the following command as an administrator.
 sysctl kernel.yama.ptrace_scope=0</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>起動中のVBAが終了したため、書き込みませんでした</source>
+        <translation>The running VisualBoyAdvance has exited, so nothing was written</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>起動中のVBAのメモリに書き込めませんでした</source>
         <translation>Could not write to the memory of the running VisualBoyAdvance</translation>
     </message>
@@ -320,7 +330,7 @@ sysctl kernel.yama.ptrace_scope=0</translation>
         <translation>Reaching the end address takes more than FF +h steps</translation>
     </message>
     <message>
-        <location filename="../src/core/app/peer_file_commands.cpp" line="+41"/>
+        <location filename="../src/core/app/peer_file_commands.cpp" line="+43"/>
         <source>暗号化前のコード（GameSharkに暗号化）</source>
         <translation>Unencrypted codes (encrypt as GameShark)</translation>
     </message>
@@ -366,7 +376,7 @@ How to use and build it is described in README.md in the top folder of the sourc
         <translation>Row %1</translation>
     </message>
     <message>
-        <location filename="../src/core/emulator/address_table.cpp" line="+157"/>
+        <location filename="../src/core/emulator/address_table.cpp" line="+158"/>
         <source>&apos;%1&apos; は整数ではありません</source>
         <translation>&apos;%1&apos; is not an integer</translation>
     </message>
@@ -376,9 +386,14 @@ How to use and build it is described in README.md in the top folder of the sourc
         <translation>This cheat list has %1 cheats. Up to 100 cheats can be edited</translation>
     </message>
     <message>
-        <location filename="../src/core/app/io_error_text.h" line="+15"/>
+        <location filename="../src/core/app/io_error_text.h" line="+16"/>
         <source>I/O エラー (%1)</source>
         <translation>I/O error (%1)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ファイルが大きすぎるため、読み込めませんでした</source>
+        <translation>The file is too large, so it was not read</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,7 @@ inline UiText IoErrorText(const std::error_code& error) {
 
 /// Shown instead of reading a list or table file longer than kMaxListFileBytes.
 inline constexpr std::string_view kFileTooLargeMessage =
-    "ファイルが大きすぎるため、読み込めませんでした";
+    MORVANE_TEXT("morvane", "ファイルが大きすぎるため、読み込めませんでした");
 
 /// Shows why a list or table file could not be read: kFileTooLargeMessage for one past the
 /// read limit (EFBIG from ReadBoundedFile), else the I/O error box (IoErrorText).

@@ -23,7 +23,8 @@ inline constexpr std::string_view kReplaceFinishedMessage =
     MORVANE_TEXT("morvane", "置換が終了しました");
 /// "置換すると文字列が長くなりすぎます": Replace or Replace all would make a cell longer than
 /// kMaxCellLength.
-inline constexpr std::string_view kReplaceTooLongMessage = "置換すると文字列が長くなりすぎます";
+inline constexpr std::string_view kReplaceTooLongMessage =
+    MORVANE_TEXT("morvane", "置換すると文字列が長くなりすぎます");
 
 // Search and replace look at the columns of state.search_scope (code before comment) of rows
 // up to the last used row, and match state.search_text byte for byte, case-sensitively.

@@ -17,7 +17,7 @@ inline constexpr std::string_view kEmulatorAccessDeniedMessage = MORVANE_TEXT(
 /// Shown when the emulator found is no longer running when the list is to be written (its
 /// process id may name another program by now), so nothing was written.
 inline constexpr std::string_view kEmulatorGoneMessage =
-    "起動中のVBAが終了したため、書き込みませんでした";
+    MORVANE_TEXT("morvane", "起動中のVBAが終了したため、書き込みませんでした");
 
 /// Shown when writing the cheat list into the emulator's memory failed.
 inline constexpr std::string_view kEmulatorWriteFailedMessage =
