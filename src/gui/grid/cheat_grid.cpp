@@ -49,6 +49,15 @@ QWidget* CheatGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
   return editor;
 }
 
+void CheatGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  // Every keystroke is written to the model, whose change comes back here; setting the same
+  // text again would wipe the editor's undo history (Ctrl+Z in the cell).
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    if (line->text() == index.data(Qt::EditRole).toString()) return;
+  }
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
 bool CheatGridDelegate::eventFilter(QObject* object, QEvent* event) {
   const QEvent::Type type = event->type();
   if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && key_hook_) {

@@ -44,6 +44,9 @@ class CheatGridDelegate : public QStyledItemDelegate {
   void SetKeyHook(KeyHook hook) { key_hook_ = std::move(hook); }
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
+  /// Leaves an editor that already shows the cell's text alone, so that the view's refresh
+  /// after each keystroke keeps the editor's own undo history and caret.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
 
