@@ -326,6 +326,19 @@ void CheatGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (event->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
+    // Edits the current cell, the code when the state column is the current one.
+    const int row = CurrentRow();
+    const int column = std::max(CurrentColumn(), 1);
+    if (column != CurrentColumn()) {
+      selectionModel()->setCurrentIndex(
+          model()->index(row - 1, column),
+          edit_mode_ ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+    }
+    SetEditMode(true);
+    event->accept();
+    return;
+  }
   if (edit_mode_ && IsArrowKey(event->key())) {
     // Edit mode with the current cell on the state column (no editor there).
     const int row = CurrentRow();

@@ -62,9 +62,10 @@ class CheatGridDelegate : public QStyledItemDelegate {
 /// The cheat list grid, with its two interaction modes. In row-select mode whole rows are
 /// selected (a run of rows with Shift) and nothing can be typed; in edit mode the current code
 /// or comment cell always shows its in-place editor, and the arrow keys carry the editing on
-/// into the neighbouring cells. Enter switches between the modes; a double click on the code
-/// or comment edits that cell until the next click or a move that is not an arrow key's. The
-/// right button drags the selected block of rows to a new place or opens the popup menu.
+/// into the neighbouring cells. Enter switches between the modes, F2 edits the current cell
+/// (its code from the state column); a double click on the code or comment edits that cell
+/// until the next click or a move that is not an arrow key's. The right button drags the
+/// selected block of rows to a new place or opens the popup menu.
 class CheatGrid : public QTableView {
   Q_OBJECT
 

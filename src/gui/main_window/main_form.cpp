@@ -62,6 +62,7 @@ TMainForm::TMainForm(StartOptions options, Prompter* prompter, QWidget* parent)
   BuildMenus();
   BuildToolBar();
   BuildCentral();
+  BuildGridKeys();
   GiveMenuKeysToMenus();
   // The window's size follows the client area exactly and cannot be dragged.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

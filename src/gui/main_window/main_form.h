@@ -168,6 +168,8 @@ class TMainForm : public QMainWindow {
   // The main menu with the grid's popup menu, and the toolbar, from the command table.
   void BuildMenus();
   void BuildToolBar();
+  // The grid's own keys for the table's commands (after the grid is built).
+  void BuildGridKeys();
   // Makes the menu's shortcuts work while a text box of the window has the focus.
   void GiveMenuKeysToMenus();
   // Runs the command's handler when `trigger` (an action or a shortcut) fires; nothing when
