@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 
 #include "model/cheat_list.h"
@@ -91,14 +92,16 @@ CheatGrid::CheatGrid(QWidget* parent) : QTableView(parent), delegate_(new CheatG
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   // Editors are opened by the grid itself, from its modes.
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The columns fit the grid until the user widens one beyond it.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setWordWrap(false);
   setTabKeyNavigation(false);
   setCornerButtonEnabled(false);
   verticalHeader()->hide();
-  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The columns can be widened by dragging the header's edges.
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -130,6 +133,12 @@ void CheatGrid::SetRowHeight(int row_px, int font_px) {
   verticalHeader()->setMinimumSectionSize(row_px);
   verticalHeader()->setDefaultSectionSize(row_px);
   horizontalHeader()->setFixedHeight(row_px);
+}
+
+bool CheatGrid::TextFits(int column, const QString& text) const {
+  // The room the style leaves for the text: the cell less a margin on either side.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return fontMetrics().horizontalAdvance(text) <= columnWidth(column) - 2 * margin;
 }
 
 int CheatGrid::CurrentRow() const {

@@ -79,6 +79,9 @@ class CheatGrid : public QTableView {
   /// Row height and the pixel height of the grid's font.
   void SetRowHeight(int row_px, int font_px);
 
+  /// Whether `text` shows whole in a cell of `column` as the column is now.
+  bool TextFits(int column, const QString& text) const;
+
   /// Current row, 1-based (1 when there is none).
   int CurrentRow() const;
   /// Current column 0..2 (1 when there is none).

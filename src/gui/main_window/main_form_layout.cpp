@@ -89,6 +89,8 @@ void TMainForm::BuildCentral() {
   model_ = new CheatGridModel(session_.doc, this);
   grid_->SetModelWithHook(model_,
                           [this](int row, int column) { CheatGridSelectCell(row, column); });
+  model_->SetTextFits(
+      [this](int column, const QString& text) { return grid_->TextFits(column, text); });
   connect(model_, &CheatGridModel::CellTyped, this, &TMainForm::CheatGridSetEditText);
   connect(grid_, &CheatGrid::CursorLabelsStale, this,
           [this] { RefreshStatusLabels(kCursorStatusLabels); });
