@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 
 #include "model/cheat_list.h"
@@ -50,6 +51,15 @@ QWidget* CheatGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
   return editor;
 }
 
+void CheatGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  // Every keystroke is written to the model, whose change comes back here; setting the same
+  // text again would wipe the editor's undo history (Ctrl+Z in the cell).
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    if (line->text() == index.data(Qt::EditRole).toString()) return;
+  }
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
 bool CheatGridDelegate::eventFilter(QObject* object, QEvent* event) {
   const QEvent::Type type = event->type();
   if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && key_hook_) {
@@ -83,14 +93,16 @@ CheatGrid::CheatGrid(QWidget* parent) : QTableView(parent), delegate_(new CheatG
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   // Editors are opened by the grid itself, from its modes.
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The columns fit the grid until the user widens one beyond it.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setWordWrap(false);
   setTabKeyNavigation(false);
   setCornerButtonEnabled(false);
   verticalHeader()->hide();
-  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The columns can be widened by dragging the header's edges.
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -122,6 +134,12 @@ void CheatGrid::SetRowHeight(int row_px, int font_px) {
   verticalHeader()->setMinimumSectionSize(row_px);
   verticalHeader()->setDefaultSectionSize(row_px);
   horizontalHeader()->setFixedHeight(row_px);
+}
+
+bool CheatGrid::TextFits(int column, const QString& text) const {
+  // The room the style leaves for the text: the cell less a margin on either side.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return fontMetrics().horizontalAdvance(text) <= columnWidth(column) - 2 * margin;
 }
 
 int CheatGrid::CurrentRow() const {
@@ -315,6 +333,19 @@ void CheatGrid::keyPressEvent(QKeyEvent* event) {
       selectionModel()->setCurrentIndex(model()->index(row - 1, 1), QItemSelectionModel::NoUpdate);
       SetEditMode(true);
     }
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
+    // Edits the current cell, the code when the state column is the current one.
+    const int row = CurrentRow();
+    const int column = std::max(CurrentColumn(), 1);
+    if (column != CurrentColumn()) {
+      selectionModel()->setCurrentIndex(
+          model()->index(row - 1, column),
+          edit_mode_ ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+    }
+    SetEditMode(true);
     event->accept();
     return;
   }

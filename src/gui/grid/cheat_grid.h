@@ -44,6 +44,9 @@ class CheatGridDelegate : public QStyledItemDelegate {
   void SetKeyHook(KeyHook hook) { key_hook_ = std::move(hook); }
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
+  /// Leaves an editor that already shows the cell's text alone, so that the view's refresh
+  /// after each keystroke keeps the editor's own undo history and caret.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
 
@@ -59,9 +62,10 @@ class CheatGridDelegate : public QStyledItemDelegate {
 /// The cheat list grid, with its two interaction modes. In row-select mode whole rows are
 /// selected (a run of rows with Shift) and nothing can be typed; in edit mode the current code
 /// or comment cell always shows its in-place editor, and the arrow keys carry the editing on
-/// into the neighbouring cells. Enter switches between the modes; a double click on the code
-/// or comment edits that cell until the next click or a move that is not an arrow key's. The
-/// right button drags the selected block of rows to a new place or opens the popup menu.
+/// into the neighbouring cells. Enter switches between the modes, F2 edits the current cell
+/// (its code from the state column); a double click on the code or comment edits that cell
+/// until the next click or a move that is not an arrow key's. The right button drags the
+/// selected block of rows to a new place or opens the popup menu.
 class CheatGrid : public QTableView {
   Q_OBJECT
 
@@ -74,6 +78,9 @@ class CheatGrid : public QTableView {
   void SetGridLines(bool vertical, bool horizontal);
   /// Row height and the pixel height of the grid's font.
   void SetRowHeight(int row_px, int font_px);
+
+  /// Whether `text` shows whole in a cell of `column` as the column is now.
+  bool TextFits(int column, const QString& text) const;
 
   /// Current row, 1-based (1 when there is none).
   int CurrentRow() const;

@@ -45,6 +45,10 @@ const QString& CheatGridModel::Decoded(int row, int column) const {
 QVariant CheatGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= kMaxRows || index.column() > 2) return {};
   if (role == Qt::DisplayRole || role == Qt::EditRole) return Decoded(index.row(), index.column());
+  if (role == Qt::ToolTipRole && index.column() != 0 && text_fits_) {
+    const QString& text = Decoded(index.row(), index.column());
+    if (!text.isEmpty() && !text_fits_(index.column(), text)) return text;
+  }
   return {};
 }
 

@@ -3,7 +3,9 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "editing/grid_typing.h"
 #include "model/document.h"
@@ -31,6 +33,11 @@ class CheatGridModel : public QAbstractTableModel {
 
   /// Tells the view that any cell may have changed (after a command changed the document).
   void RefreshAll();
+  /// Whether a text shows whole in a cell of a column, as the view stands.
+  using TextFits = std::function<bool(int column, const QString& text)>;
+  /// Installs the question the tooltips ask: a code or comment that does not show whole in
+  /// its cell has its whole text as the cell's tooltip.
+  void SetTextFits(TextFits fits) { text_fits_ = std::move(fits); }
 
  signals:
   /// A cell was typed into, with what that did to the row's bookkeeping.
@@ -45,6 +52,7 @@ class CheatGridModel : public QAbstractTableModel {
   const QString& Decoded(int row, int column) const;
 
   Document& doc_;
+  TextFits text_fits_;
   mutable std::array<CachedText, kMaxRows * 3> cache_;
 };
 

@@ -26,6 +26,16 @@ struct Row {
     r.c.shortcut = shortcut;
     return r;
   }
+  constexpr Row AlsoKeys(const char* shortcuts) const {
+    Row r = *this;
+    r.c.also_shortcuts = shortcuts;
+    return r;
+  }
+  constexpr Row GridKeys(const char* shortcuts) const {
+    Row r = *this;
+    r.c.grid_shortcuts = shortcuts;
+    return r;
+  }
   constexpr Row Run(CommandHandler handler) const {
     Row r = *this;
     r.c.handler = handler;
@@ -122,18 +132,36 @@ const auto kCommands = std::to_array<Command>({
     Cmd("mnuUndo", "元に戻す(&Z)")
         .Popup("元に戻す(&Z)")
         .Keys("Ctrl+Alt+Z")
+        .GridKeys("Ctrl+Z")
         .Run(&F::popUndoClick)
         .Tool("ToolUndoButton", ToolGlyph::kUndo, "元に戻す", true),
     Cmd("mnuRepeat", "やり直し(&Y)")
         .Popup("やり直し(&Y)")
         .Keys("Ctrl+Alt+Y")
+        .GridKeys("Ctrl+Shift+Z; Ctrl+Y")
         .Run(&F::popRepeatClick)
         .Tool("ToolRepeatButton", ToolGlyph::kRedo, "やり直し"),
     Separator(),
-    Cmd("mnuCut", "切り取り(&X)").Popup("切り取り(&X)").Keys("Ctrl+Alt+X").Run(&F::popCutClick),
-    Cmd("mnuCopy", "コピー(&C)").Popup("コピー(&C)").Keys("Ctrl+Alt+C").Run(&F::popCopyClick),
-    Cmd("mnuPaste", "貼り付け(&V)").Popup("貼り付け(&P)").Keys("Ctrl+Alt+V").Run(&F::popPasteClick),
-    Cmd("mnuDelete", "削除(&D)").Popup("削除(&D)").Keys("Ctrl+Del").Run(&F::popDeleteClick),
+    Cmd("mnuCut", "切り取り(&X)")
+        .Popup("切り取り(&X)")
+        .Keys("Ctrl+Alt+X")
+        .GridKeys("Ctrl+X")
+        .Run(&F::popCutClick),
+    Cmd("mnuCopy", "コピー(&C)")
+        .Popup("コピー(&C)")
+        .Keys("Ctrl+Alt+C")
+        .GridKeys("Ctrl+C")
+        .Run(&F::popCopyClick),
+    Cmd("mnuPaste", "貼り付け(&V)")
+        .Popup("貼り付け(&P)")
+        .Keys("Ctrl+Alt+V")
+        .GridKeys("Ctrl+V")
+        .Run(&F::popPasteClick),
+    Cmd("mnuDelete", "削除(&D)")
+        .Popup("削除(&D)")
+        .Keys("Ctrl+Del")
+        .GridKeys("Del")
+        .Run(&F::popDeleteClick),
     Separator(),
     Cmd("mnuAllCut", "全て切り取り").Run(&F::mnuAllCutClick),
     Cmd("mnuAllCopy", "全てコピー").Run(&F::mnuAllCopyClick),
@@ -151,6 +179,7 @@ const auto kCommands = std::to_array<Command>({
     Cmd("mnuCutAndPlug", "列を切り取り詰める(&T)")
         .Popup("切り取り列を詰める(&T)")
         .Keys("Ctrl+Alt+T")
+        .AlsoKeys("Ctrl+Shift+T")
         .Run(&F::popCutAndPlugClick),
     Cmd("mnuDeleteAndPlug", "列を削除し詰める(&S)")
         .Popup("削除し列を詰める(&S)")
@@ -174,7 +203,11 @@ const auto kCommands = std::to_array<Command>({
         .Tool("ToolMoveDownButton", ToolGlyph::kMoveDown, "下に移動"),
     Separator(),
     Cmd("mnuOn", "有効(&E)").Popup("有効(&E)").Keys("Ctrl+Alt+E").Run(&F::popOnClick),
-    Cmd("mnuOff", "無効(&D)").Popup("無効(&N)").Keys("Ctrl+Alt+D").Run(&F::popOffClick),
+    Cmd("mnuOff", "無効(&D)")
+        .Popup("無効(&N)")
+        .Keys("Ctrl+Alt+D")
+        .AlsoKeys("Ctrl+Shift+D")
+        .Run(&F::popOffClick),
     Cmd("mnuReverse", "反転(&R)").Popup("反転(&R)").Keys("Ctrl+Alt+R").Run(&F::popReverseClick),
     Cmd("mnuAllOn", "全て有効").Run(&F::mnuAllOnClick).Hidden(),
     Cmd("mnuAllOff", "全て無効").Run(&F::mnuAllOffClick).Hidden(),
@@ -187,6 +220,7 @@ const auto kCommands = std::to_array<Command>({
     Cmd("mnuCheatCodeLowerCase", "チートコードを小文字に変換(&L)")
         .Popup("チートコードを小文字に変換(&L)")
         .Keys("Ctrl+Alt+L")
+        .AlsoKeys("Ctrl+Shift+L")
         .Run(&F::popCheatCodeLowerCaseClick),
     Cmd("mnuAllCheatCodeUpperCase", "全てのチートコードを大文字に変換")
         .Run(&F::mnuAllCheatCodeUpperCaseClick)
@@ -202,6 +236,7 @@ const auto kCommands = std::to_array<Command>({
     Cmd("mnuAllSelect", "全て選択(&A)")
         .Popup("全て選択(&A)")
         .Keys("Ctrl+Alt+A")
+        .GridKeys("Ctrl+A")
         .Run(&F::popAllSelectClick),
     End(),
     Separator(),

@@ -42,6 +42,14 @@ struct Command {
   /// after the menu item with "pop" in place of "mnu".
   const char* popup_caption = nullptr;
   const char* shortcut = nullptr;  ///< portable key text ("Ctrl+Alt+Z"); null: none
+  /// Further keys for the same command, in portable text separated by "; ", for a first key
+  /// that the desktop keeps for itself; null: none. They work wherever the first key works;
+  /// the menus show the first.
+  const char* also_shortcuts = nullptr;
+  /// Keys that run the command while the grid itself has the focus (no cell editor open),
+  /// in portable text separated by "; ": the keys every Qt program uses for the command.
+  /// Elsewhere, in the text boxes and the cell editor, they keep their text meaning.
+  const char* grid_shortcuts = nullptr;
   /// Null while the command is not built yet: its items and shortcut are then disabled.
   CommandHandler handler = nullptr;
   std::optional<CheckItem> check;  ///< kCheck rows: the settings item

@@ -4,10 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QWindow>
 
 #include "app/open_commands.h"
 #include "app/program_files.h"
@@ -21,6 +24,7 @@
 #include "gui/adapters/qt_prompter.h"
 #include "gui/grid/cheat_grid.h"
 #include "gui/grid/cheat_grid_model.h"
+#include "gui/main_window/client_area.h"
 #include "gui/main_window/grid_height_control_panel.h"
 #include "model/document.h"
 
@@ -53,19 +57,21 @@ TMainForm::TMainForm(StartOptions options, Prompter* prompter, QWidget* parent)
     own_process_system_ = std::make_unique<LinuxProcessSystem>();
     process_system_ = own_process_system_.get();
   }
-  // Fixed single border: title, system menu, minimise and close; no maximise.
+  // Title, system menu, minimise, maximise and close: the window opens at the size of its
+  // parts and can be made larger.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(ProportionalFont(12));
   // The tool windows are children of this one and show the same icon.
   setWindowIcon(ApplicationIcon());
   BuildMenus();
   BuildToolBar();
   BuildCentral();
+  BuildGridKeys();
   GiveMenuKeysToMenus();
-  // The window's size follows the client area exactly and cannot be dragged.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Room for notices and the state of the list.
+  statusBar()->setObjectName(QStringLiteral("StatusBar"));
   FormCreate();
 }
 
@@ -90,11 +96,7 @@ void TMainForm::FormCreate() {
   grid_height_ =
       std::max(kDefaultGridHeight + session_.settings.grid_height_offset, kMinGridHeight);
   RelayoutWindow();
-  adjustSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  FitIntoScreen();
   // AppOnActivate runs when the application becomes active after another one was.
   application_active_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -116,14 +118,64 @@ void TMainForm::FormCreate() {
   grid_->setFocus();
 }
 
+void TMainForm::FitIntoScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  // The desktop's title bar and borders are known once the window is on the screen; until
+  // then the style's title bar height stands in for them.
+  QMargins frame;
+  if (const QWindow* window = windowHandle()) frame = window->frameMargins();
+  if (frame.isNull()) frame = QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+  const QSize outer(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QSize fitted = size().boundedTo(area.size() - outer).expandedTo(minimumSizeHint());
+  if (fitted != size()) resize(fitted);
+  const QSize free = area.size() - size() - outer;
+  move(area.topLeft() + QPoint(std::max(free.width() / 2, 0), std::max(free.height() / 2, 0)));
+}
+
 void TMainForm::RelayoutWindow() {
+  const int ground = session_.settings.bottom_area ? kGroundHeight : 0;
+  const QSize base(kClientWidth, grid_height_ + kSplitterHeight + ground);
+  central_->setMinimumSize(kClientWidth, kMinGridHeight + kSplitterHeight + ground);
+  // The window keeps what the user's resizing added, so a change of the stored height or of
+  // the bottom area changes its height by as much, as it did when the window had one size.
+  // A maximised window keeps its size, and the grid takes the change.
+  const QSize before = central_->size();
+  const bool sized_by_desktop = isMaximized() || isFullScreen();
+  const QSize client =
+      (sized_by_desktop ? before : base + client_growth_).expandedTo(central_->minimumSize());
+  central_->SetSizeHint(client);
+  // A window not shown yet takes the size its parts ask for (not adjustSize(), which would
+  // keep it within two thirds of the screen).
+  if (!isVisible()) resize(sizeHint());
+  central_->resize(client);
+  PlaceClient(client);
+  if (isVisible() && !sized_by_desktop) resize(size() + (client - before));
+}
+
+void TMainForm::PlaceClient(QSize client) {
+  if (ground_ == nullptr) return;
   const bool bottom = session_.settings.bottom_area;
-  grid_->setGeometry(0, 0, kClientWidth, grid_height_);
-  splitter_->setGeometry(0, grid_height_, kClientWidth, kSplitterHeight);
-  ground_->setGeometry(0, grid_height_ + kSplitterHeight, kClientWidth, kGroundHeight);
+  const int ground = bottom ? kGroundHeight : 0;
+  client_growth_ = client - QSize(kClientWidth, grid_height_ + kSplitterHeight + ground);
+  // The comment column takes the width the window gained or lost. It is sized before the
+  // grid, whose resize decides at once whether the columns need a scroll bar.
+  const int width = client.width();
+  if (placed_width_ != 0 && width != placed_width_) {
+    grid_->setColumnWidth(2, std::max(grid_->columnWidth(2) + width - placed_width_,
+                                      grid_->horizontalHeader()->minimumSectionSize()));
+  }
+  placed_width_ = width;
+  // The grid takes whatever the client area has beyond the handle and the entry area.
+  const int grid_height = std::max(client.height() - kSplitterHeight - ground, kMinGridHeight);
+  grid_->setGeometry(0, 0, width, grid_height);
+  splitter_->setGeometry(0, grid_height, width, kSplitterHeight);
+  ground_->setGeometry(0, grid_height + kSplitterHeight, width, kGroundHeight);
   ground_->setVisible(bottom);
-  central_->setFixedSize(kClientWidth,
-                         grid_height_ + kSplitterHeight + (bottom ? kGroundHeight : 0));
+  for (const auto& [part, place] : right_anchored_) {
+    part->move(place + QPoint(width - kClientWidth, 0));
+  }
 }
 
 bool TMainForm::GridHeightControlPanelDrag(int dy) {

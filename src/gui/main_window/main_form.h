@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/config_files.h"
@@ -31,6 +32,7 @@ namespace morvane::gui {
 
 class CheatGrid;
 class CheatGridModel;
+class ClientArea;
 struct Command;
 class GridHeightControlPanel;
 class TAddForm;
@@ -168,6 +170,8 @@ class TMainForm : public QMainWindow {
   // The main menu with the grid's popup menu, and the toolbar, from the command table.
   void BuildMenus();
   void BuildToolBar();
+  // The grid's own keys for the table's commands (after the grid is built).
+  void BuildGridKeys();
   // Makes the menu's shortcuts work while a text box of the window has the focus.
   void GiveMenuKeysToMenus();
   // Runs the command's handler when `trigger` (an action or a shortcut) fires; nothing when
@@ -176,7 +180,13 @@ class TMainForm : public QMainWindow {
 
   // Start-up and layout (main_form.cpp).
   void FormCreate();
+  // The stored grid height or the bottom area changed: the window's height changes by as much
+  // (unless it is maximised), and the parts are placed again.
   void RelayoutWindow();
+  // Places the grid, its height handle and the entry area in a client area of `client`.
+  void PlaceClient(QSize client);
+  // Fits the window into the screen's free area and puts it in the middle of it.
+  void FitIntoScreen();
   bool GridHeightControlPanelDrag(int dy);
   void GridHeightControlPanelRelease();
 
@@ -266,12 +276,20 @@ class TMainForm : public QMainWindow {
 
   // Layout state.
   int grid_height_ = 210;
+  // What the user's resizing added to the client area over the size that the stored grid
+  // height and the bottom area make (negative where the screen is too small for it).
+  QSize client_growth_{0, 0};
+  // The client width the grid's columns were last fitted to.
+  int placed_width_ = 0;
+  // The parts of the entry area that keep their distance to the right edge, with their
+  // places in a window of the first width.
+  std::vector<std::pair<QWidget*, QPoint>> right_anchored_;
 
   // Widgets.
   CheatGrid* grid_ = nullptr;
   CheatGridModel* model_ = nullptr;
   GridHeightControlPanel* splitter_ = nullptr;
-  QWidget* central_ = nullptr;
+  ClientArea* central_ = nullptr;
   QWidget* ground_ = nullptr;
   QLineEdit* search_edit_ = nullptr;
   QLineEdit* replace_edit_ = nullptr;

@@ -1,5 +1,6 @@
 // The client area of the main window: the grid, the height splitter and the entry area
-// (GroundPanel) below them, placed at fixed pixel positions like the rest of the window.
+// (GroundPanel) below them, placed at fixed pixel positions like the rest of the window; a
+// larger window gives the grid more room (TMainForm::PlaceClient).
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include "gui/adapters/fonts.h"
 #include "gui/grid/cheat_grid.h"
 #include "gui/grid/cheat_grid_model.h"
+#include "gui/main_window/client_area.h"
 #include "gui/main_window/grid_height_control_panel.h"
 #include "gui/main_window/main_form.h"
 
@@ -77,7 +79,7 @@ QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& title,
 }  // namespace
 
 void TMainForm::BuildCentral() {
-  central_ = new QWidget(this);
+  central_ = new ClientArea([this](QSize size) { PlaceClient(size); }, this);
   central_->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(central_);
 
@@ -87,6 +89,8 @@ void TMainForm::BuildCentral() {
   model_ = new CheatGridModel(session_.doc, this);
   grid_->SetModelWithHook(model_,
                           [this](int row, int column) { CheatGridSelectCell(row, column); });
+  model_->SetTextFits(
+      [this](int column, const QString& text) { return grid_->TextFits(column, text); });
   connect(model_, &CheatGridModel::CellTyped, this, &TMainForm::CheatGridSetEditText);
   connect(grid_, &CheatGrid::CursorLabelsStale, this, &TMainForm::CheatGridCursorMoved);
   connect(grid_, &CheatGrid::PopupRequested, this, &TMainForm::ShowGridPopup);
@@ -98,6 +102,11 @@ void TMainForm::BuildCentral() {
   splitter_->setObjectName(QStringLiteral("GridHeightControlPanel"));
 
   ground_ = BuildGroundPanel();
+  // The code box and everything right of it keep their distance to the right edge of a wider
+  // window; the single entry and the counters stay at the left.
+  for (QWidget* part : ground_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (part->x() >= code_memo_->x()) right_anchored_.emplace_back(part, part->pos());
+  }
 }
 
 QWidget* TMainForm::BuildGroundPanel() {

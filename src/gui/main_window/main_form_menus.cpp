@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gui/adapters/pictures.h"
+#include "gui/grid/cheat_grid.h"
 #include "gui/main_window/commands.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/menu_keys_first.h"
@@ -34,6 +35,17 @@ QAction* Item(QMenu* menu, const QString& name, const QString& caption) {
 // The popup item of a main menu item: "mnuUndo" becomes "popUndo".
 QString PopupName(const char* name) {
   return QStringLiteral("pop") + QString::fromLatin1(std::string_view(name).substr(3));
+}
+
+// The keys of a table entry: portable key texts separated by "; ", or null for none.
+QList<QKeySequence> KeyList(const char* keys) {
+  if (keys == nullptr) return {};
+  return QKeySequence::listFromString(QString::fromLatin1(keys), QKeySequence::PortableText);
+}
+
+// The grid's own action of a command: "mnuUndo" gives "gridUndo".
+QString GridKeyName(const char* name) {
+  return QStringLiteral("grid") + QString::fromLatin1(std::string_view(name).substr(3));
 }
 
 // The window shortcut of a hidden item: "mnuSpaceColumnDelete" gives "SpaceColumnDeleteShortcut".
@@ -113,22 +125,21 @@ void TMainForm::BuildMenus() {
     QAction* action = Item(menus.back(), QString::fromLatin1(command.name), Utf8(command.caption));
     action->setEnabled(IsEnabled(command));
     ConnectCommand(action, command);
-    const QKeySequence keys =
-        command.shortcut != nullptr
-            ? QKeySequence(QString::fromLatin1(command.shortcut), QKeySequence::PortableText)
-            : QKeySequence();
+    // The first key is the one the menu shows.
+    const QList<QKeySequence> keys = KeyList(command.shortcut) + KeyList(command.also_shortcuts);
     if (command.hidden) {
       // An invisible action has no working shortcut, so a hidden item's own one is a window
       // shortcut.
       action->setVisible(false);
       if (!keys.isEmpty()) {
-        auto* shortcut = new QShortcut(keys, this);
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
         shortcut->setObjectName(HiddenShortcutName(command.name));
         shortcut->setEnabled(IsEnabled(command));
         ConnectCommand(shortcut, command);
       }
     } else if (!keys.isEmpty()) {
-      action->setShortcut(keys);
+      action->setShortcuts(keys);
     }
 
     if (command.popup_caption != nullptr) {
@@ -141,6 +152,22 @@ void TMainForm::BuildMenus() {
       item->setVisible(!command.hidden);
       ConnectCommand(item, command);
     }
+  }
+}
+
+void TMainForm::BuildGridKeys() {
+  for (const Command& command : Commands()) {
+    const QList<QKeySequence> keys = KeyList(command.grid_shortcuts);
+    if (keys.isEmpty()) continue;
+    // An action of the grid's own, so that the keys work only while the grid itself has the
+    // focus: in its cell editor and in the text boxes they stay text keys.
+    auto* action = new QAction(grid_);
+    action->setObjectName(GridKeyName(command.name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setEnabled(IsEnabled(command));
+    grid_->addAction(action);
+    ConnectCommand(action, command);
   }
 }
 
@@ -210,9 +237,10 @@ void TMainForm::BuildToolBar() {
 void TMainForm::GiveMenuKeysToMenus() {
   QList<QKeySequence> shortcuts;
   for (const QAction* action : findChildren<QAction*>()) {
-    if (!action->shortcut().isEmpty()) shortcuts.append(action->shortcut());
+    // The grid's own keys never leave the grid.
+    if (action->shortcutContext() == Qt::WindowShortcut) shortcuts.append(action->shortcuts());
   }
-  for (const QShortcut* shortcut : findChildren<QShortcut*>()) shortcuts.append(shortcut->key());
+  for (const QShortcut* shortcut : findChildren<QShortcut*>()) shortcuts.append(shortcut->keys());
   auto* menu_keys = new MenuKeysFirst(shortcuts, this);
   menu_keys->setObjectName(QStringLiteral("MenuKeysFirst"));
   for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(menu_keys);

@@ -37,14 +37,52 @@ TEST_F(CommandsTest, NoTwoActionsOrShortcutsShareAKey) {
     for (const QKeySequence& keys : action->shortcuts()) claim(keys, action->objectName());
   }
   for (const QShortcut* shortcut : form_.findChildren<QShortcut*>()) {
-    claim(shortcut->key(), shortcut->objectName());
+    for (const QKeySequence& keys : shortcut->keys()) claim(keys, shortcut->objectName());
   }
-  // Every shortcut of the table is in place.
+  // Every key of the table is in place: the first ones, the second ones and the grid's own.
   for (const Command& command : Commands()) {
-    if (command.shortcut == nullptr) continue;
-    EXPECT_TRUE(owners.contains(QKeySequence(QString::fromLatin1(command.shortcut))))
-        << command.name;
+    for (const char* text : {command.shortcut, command.also_shortcuts, command.grid_shortcuts}) {
+      if (text == nullptr) continue;
+      const QList<QKeySequence> keys = QKeySequence::listFromString(QString::fromLatin1(text));
+      EXPECT_FALSE(keys.isEmpty()) << command.name << ": " << text;
+      for (const QKeySequence& key : keys) {
+        EXPECT_TRUE(owners.contains(key)) << command.name << ": " << text;
+      }
+    }
   }
+}
+
+TEST_F(CommandsTest, KeysTheDesktopTakesHaveSecondKeysAndTheMenusShowTheFirst) {
+  struct Expected {
+    const char* name;
+    const char* first;
+    const char* second;
+  };
+  for (const Expected& e : {Expected{"mnuCheatCodeLowerCase", "Ctrl+Alt+L", "Ctrl+Shift+L"},
+                            Expected{"mnuCutAndPlug", "Ctrl+Alt+T", "Ctrl+Shift+T"},
+                            Expected{"mnuOff", "Ctrl+Alt+D", "Ctrl+Shift+D"}}) {
+    const auto* action = form_.findChild<QAction*>(QString::fromLatin1(e.name));
+    ASSERT_NE(action, nullptr) << e.name;
+    EXPECT_EQ(action->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QString::fromLatin1(e.first)),
+                                   QKeySequence(QString::fromLatin1(e.second))}))
+        << e.name;
+    EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut) << e.name;
+  }
+  // The grid's keys belong to the grid alone.
+  for (const char* name : {"gridUndo", "gridRepeat", "gridCut", "gridCopy", "gridPaste",
+                           "gridDelete", "gridAllSelect"}) {
+    const auto* action = form_.findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(action->shortcutContext(), Qt::WidgetShortcut) << name;
+    EXPECT_EQ(action->associatedObjects(),
+              (QList<QObject*>{form_.findChild<QWidget*>(QStringLiteral("CheatGrid"))}))
+        << name;
+    EXPECT_TRUE(action->isEnabled()) << name;
+  }
+  EXPECT_EQ(form_.findChild<QAction*>(QStringLiteral("gridRepeat"))->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                 QKeySequence(QStringLiteral("Ctrl+Y"))}));
 }
 
 TEST_F(CommandsTest, ItemsAreEnabledExactlyWhenTheirCommandHasAHandler) {

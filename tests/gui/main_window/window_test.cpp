@@ -259,6 +259,10 @@ TEST_F(MainFormTest, MenuKeysGoToTheMenuFromTheTextBoxes) {
       menu_keys->GoesToMenu(QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Z)));
   EXPECT_FALSE(menu_keys->GoesToMenu(QKeyCombination(Qt::ControlModifier, Qt::Key_Delete)));
   EXPECT_FALSE(menu_keys->GoesToMenu(QKeyCombination(Qt::ControlModifier, Qt::Key_Z)));
+  // Second keys work from the boxes as the first ones do; the grid's own keys stay out.
+  EXPECT_TRUE(
+      menu_keys->GoesToMenu(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_L)));
+  EXPECT_FALSE(menu_keys->GoesToMenu(QKeyCombination(Qt::ControlModifier, Qt::Key_Y)));
 }
 
 TEST_F(MainFormTest, AboutAndMissingHelpGoThroughThePrompter) {
