@@ -551,7 +551,7 @@
 <context>
     <name>morvane::gui::TAddForm</name>
     <message>
-        <location filename="../src/gui/tool_windows/add_form.cpp" line="+52"/>
+        <location filename="../src/gui/tool_windows/add_form.cpp" line="+63"/>
         <source>+hコード生成</source>
         <translation>+h Code Generator</translation>
     </message>
@@ -615,17 +615,17 @@
 <context>
     <name>morvane::gui::TMainForm</name>
     <message>
-        <location filename="../src/gui/main_window/main_form_layout.cpp" line="+109"/>
+        <location filename="../src/gui/main_window/main_form_layout.cpp" line="+121"/>
         <source>アドレス：</source>
         <translation>Address:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>データ：</source>
         <translation>Data:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>データ基数</source>
         <translation>Data radix</translation>
     </message>
@@ -655,7 +655,7 @@
         <translation>Comment:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>チートを入力</source>
         <translation>Enter Cheat</translation>
     </message>
@@ -766,17 +766,17 @@
         <translation>Method</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>簡易</source>
         <translation>Simple</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>探索</source>
         <translation>Scan</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>探索範囲：</source>
         <translation>Scan range:</translation>
     </message>

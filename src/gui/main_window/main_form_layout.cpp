@@ -53,6 +53,18 @@ QLineEdit* Edit(QWidget* parent, const char* name, const QRect& rect) {
   return edit;
 }
 
+// A caption whose text as drawn runs past its place (a translation, a wider font) takes the
+// room from the box after it, whose right edge stays. What counts is the ink: the blank half
+// of a full-width colon may run past, as it always has; a caption that fits changes nothing.
+void MakeRoomForCaption(QLabel* caption, QWidget* box) {
+  const int needed = caption->fontMetrics().tightBoundingRect(caption->text()).right() + 1;
+  if (needed <= caption->width()) return;
+  caption->resize(needed, caption->height());
+  QRect place = box->geometry();
+  place.setLeft(caption->x() + needed + 3);
+  box->setGeometry(place);
+}
+
 // A titled group of radio buttons side by side; the group's ids are the item numbers.
 QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& title,
                       const QStringList& items, int checked, const QRect& rect,
@@ -106,11 +118,13 @@ QWidget* TMainForm::BuildGroundPanel() {
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
   // Single cheat entry.
-  Caption(panel, tr("アドレス："), QRect(6, 6, 58, 20));
+  QLabel* address_caption = Caption(panel, tr("アドレス："), QRect(6, 6, 58, 20));
   address_edit_ = Edit(panel, "CheatAddressEdit", QRect(64, 5, 84, 21));
+  MakeRoomForCaption(address_caption, address_edit_);
   address_edit_->setValidator(new LowerCaseValidator(address_edit_));
-  Caption(panel, tr("データ："), QRect(158, 6, 48, 20));
+  QLabel* data_caption = Caption(panel, tr("データ："), QRect(158, 6, 48, 20));
   data_edit_ = Edit(panel, "CheatDataEdit", QRect(206, 5, 150, 21));
+  MakeRoomForCaption(data_caption, data_edit_);
   data_edit_->setValidator(new LowerCaseValidator(data_edit_));
   radix_group_ = RadioGroup(panel, "CheatDataCardinalNumberRadioGroup", tr("データ基数"),
                             {tr("2進数"), tr("10進数"), tr("16進数")}, 2, QRect(4, 29, 196, 38),
@@ -119,8 +133,9 @@ QWidget* TMainForm::BuildGroundPanel() {
              {QStringLiteral("VBA"), QStringLiteral("GS"), QStringLiteral("CB")}, 0,
              QRect(204, 29, 154, 38), &type_buttons_);
   connect(type_buttons_, &QButtonGroup::idClicked, this, [this] { CheatTypeRadioGroupClick(); });
-  Caption(panel, tr("コメント："), QRect(6, 72, 58, 20));
+  QLabel* comment_caption = Caption(panel, tr("コメント："), QRect(6, 72, 58, 20));
   comment_edit_ = Edit(panel, "CheatCodeCommentEdit", QRect(64, 71, 196, 21));
+  MakeRoomForCaption(comment_caption, comment_edit_);
   auto* cheat_input = new QPushButton(tr("チートを入力"), panel);
   cheat_input->setObjectName(QStringLiteral("CheatInputButton"));
   cheat_input->setGeometry(264, 70, 94, 23);

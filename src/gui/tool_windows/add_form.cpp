@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "gui/adapters/cp932_text.h"
 #include "gui/tool_windows/tool_window.h"
@@ -19,8 +20,18 @@ namespace {
 QLabel* Caption(QWidget* parent, const QString& text, const QRect& rect,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
   auto* label = new QLabel(text, parent);
-  label->setGeometry(rect);
   label->setAlignment(alignment);
+  const bool right = (alignment & Qt::AlignRight) != 0;
+  // A full-width colon carries its own room before the box it names; an ASCII one (a
+  // translation's) is given as much.
+  if (right && text.endsWith(QLatin1Char(':'))) label->setContentsMargins(0, 0, 4, 0);
+  // A text wider than its place (a translation, a wider font) grows away from the box: a
+  // right-aligned caption to the left, any other to the right.
+  QRect place = rect;
+  const int excess = label->sizeHint().width() - rect.width();
+  if (excess > 0 && right) place.setLeft(std::max(0, rect.left() - excess));
+  if (excess > 0 && !right) place.setWidth(rect.width() + excess);
+  label->setGeometry(place);
   return label;
 }
 

@@ -89,10 +89,13 @@ TSearchDataInputForm::TSearchDataInputForm(
   search_type_group_->setObjectName(QStringLiteral("SearchTypeRadioGroup"));
   search_type_group_->setGeometry(kMargin, 76, kInnerWidth, 40);
   search_type_buttons_ = new QButtonGroup(this);
-  AddRadio(search_type_group_, search_type_buttons_, "SimpleButton", tr("簡易"),
-           static_cast<int>(SearchMethod::kSimple), 8, 16);
-  AddRadio(search_type_group_, search_type_buttons_, "ScanButton", tr("探索"),
-           static_cast<int>(SearchMethod::kScan), 66, 16);
+  QRadioButton* simple = AddRadio(search_type_group_, search_type_buttons_, "SimpleButton",
+                                  tr("簡易"), static_cast<int>(SearchMethod::kSimple), 8, 16);
+  QRadioButton* scan = AddRadio(search_type_group_, search_type_buttons_, "ScanButton", tr("探索"),
+                                static_cast<int>(SearchMethod::kScan), 66, 16);
+  // The second item keeps clear of the first one's text when that is longer (a translation).
+  const int simple_end = simple->x() + simple->sizeHint().width() + 4;
+  if (simple_end > scan->x()) scan->move(simple_end, scan->y());
   search_type_buttons_->button(static_cast<int>(SearchMethod::kScan))->setChecked(true);
 
   range_label_ = AddLabel(this, "StaticText1", tr("探索範囲："), kMargin, 120);

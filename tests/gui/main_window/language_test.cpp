@@ -88,6 +88,44 @@ QStringList ShownTexts(const QWidget& window) {
   return texts;
 }
 
+// The captions of `window` and its tool windows (labels and radio items) that are narrower than
+// their text or overlap a neighbouring caption, box or button.
+QStringList CutOrCoveredCaptions(const QWidget& window) {
+  QStringList faults;
+  auto text_of = [](const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) return radio->text();
+    return QString();
+  };
+  for (const QWidget* caption : window.findChildren<QWidget*>()) {
+    const QString text = text_of(caption);
+    if (text.isEmpty() || !caption->isVisible()) continue;
+    // A label's text is cut where its ink leaves the label (radio items in a layout are the
+    // layout's to size).
+    if (const auto* label = qobject_cast<const QLabel*>(caption)) {
+      const QFontMetrics metrics = label->fontMetrics();
+      const QRect ink = metrics.tightBoundingRect(text);
+      const int room = label->contentsRect().width();
+      const bool cut = (label->alignment() & Qt::AlignRight) != 0
+                           ? metrics.horizontalAdvance(text) - ink.left() > room
+                           : ink.right() + 1 > room;
+      if (cut) faults << QStringLiteral("cut: ") + text;
+    }
+    for (const QObject* other : caption->parentWidget()->children()) {
+      const auto* neighbour = qobject_cast<const QWidget*>(other);
+      if (neighbour == nullptr || neighbour == caption || !neighbour->isVisible()) continue;
+      if (!qobject_cast<const QLabel*>(neighbour) && !qobject_cast<const QLineEdit*>(neighbour) &&
+          !qobject_cast<const QAbstractButton*>(neighbour)) {
+        continue;
+      }
+      if (caption->geometry().intersects(neighbour->geometry())) {
+        faults << QStringLiteral("covers %1: ").arg(neighbour->objectName()) + text;
+      }
+    }
+  }
+  return faults;
+}
+
 class LanguageTest : public MainFormTest {
  protected:
   // Shows the window and opens every tool window, whose texts are set as they are built.
@@ -165,6 +203,12 @@ TEST_F(LanguageTest, WithoutTranslationsTheWindowShowsItsJapaneseTexts) {
   for (const ShownText& shown : kShownTexts) {
     EXPECT_EQ(shown.text(*form), QString::fromUtf8(shown.japanese)) << shown.what;
   }
+  // The boxes after the captions, which make room for longer translations, stay where the
+  // Japanese window has them.
+  EXPECT_EQ(Find<QLineEdit>(*form, "CheatAddressEdit")->geometry(), QRect(64, 5, 84, 21));
+  EXPECT_EQ(Find<QLineEdit>(*form, "CheatDataEdit")->geometry(), QRect(206, 5, 150, 21));
+  EXPECT_EQ(Find<QLineEdit>(*form, "CheatCodeCommentEdit")->geometry(), QRect(64, 71, 196, 21));
+  EXPECT_EQ(form->findChild<QRadioButton*>(QStringLiteral("ScanButton"))->pos(), QPoint(66, 16));
 }
 
 TEST_F(LanguageTest, WithTheEnglishTranslationsTheWindowShowsEnglish) {
@@ -181,6 +225,9 @@ TEST_F(LanguageTest, WithTheEnglishTranslationsTheWindowShowsEnglish) {
     if (HasJapanese(text)) japanese << text;
   }
   EXPECT_TRUE(japanese.isEmpty()) << japanese.join(QLatin1Char('\n')).toStdString();
+  // The English texts, longer than the Japanese ones, are neither cut nor laid over their boxes.
+  const QStringList faults = CutOrCoveredCaptions(*form);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The check above has something to find: the Japanese window is full of Japanese.
