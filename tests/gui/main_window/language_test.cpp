@@ -13,6 +13,9 @@
 namespace morvane::gui {
 namespace {
 
+using morvane::testing::TempDir;
+using morvane::testing::WriteBytes;
+
 // Installs the translators main() installs for `language` for as long as it lives, then takes
 // them away again so that the other tests see the Japanese program.
 class InstalledTexts {
@@ -249,6 +252,29 @@ TEST(ToolkitTextsTest, EnglishLoadsNoToolkitTranslation) {
     GTEST_SKIP() << "this system has no qtbase_ja translation";
   }
   EXPECT_EQ(japanese.language(), QStringLiteral("ja"));
+}
+
+// F1 opens the installed manual in the interface's language.
+TEST_F(MainFormTest, HelpOpensTheManualInTheInterfacesLanguage) {
+  TempDir share;
+  for (const char* language : {"ja", "en"}) {
+    std::filesystem::create_directories(share / "help" / language);
+    WriteBytes(share / "help" / language / "index.html", "<html></html>");
+  }
+  StartOptions options{data_.path(), {}};
+  options.share_folder = share.path();
+  options.language = Language::kEnglish;
+  TMainForm form(std::move(options), &prompter_);
+  ShowActive(form);
+
+  UrlRecorder browser;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "Open");
+  QTest::keyClick(&form, Qt::Key_F1);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+  EXPECT_EQ(browser.opened,
+            (QList<QUrl>{QUrl::fromLocalFile(Q((share / "help/en/index.html").string()))}));
+  EXPECT_TRUE(prompter_.shown.empty());
 }
 
 }  // namespace
