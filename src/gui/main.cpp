@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   options.share_folder =
       morvane::InstalledShareFolder(morvane::ExecutableFolder()).value_or(std::filesystem::path());
   options.arguments = std::move(arguments);
+  options.language = language;
 
   morvane::gui::TMainForm form(std::move(options));
   form.show();

@@ -4,17 +4,19 @@
 
 namespace morvane {
 
-std::filesystem::path ManualFirstPage(const std::filesystem::path& share_folder) {
-  return share_folder / "help" / "ja" / "index.html";
+std::filesystem::path ManualFirstPage(const std::filesystem::path& share_folder,
+                                      Language language) {
+  return share_folder / "help" / std::string(LanguageCode(language)) / "index.html";
 }
 
 std::optional<std::filesystem::path> FindHelpFile(Prompter& prompter,
-                                                  const std::filesystem::path& share_folder) {
+                                                  const std::filesystem::path& share_folder,
+                                                  Language language) {
   const std::filesystem::path help{std::string(kHelpFileName)};
   std::error_code error;
   if (std::filesystem::is_regular_file(help, error)) return help;
   if (!share_folder.empty()) {
-    const std::filesystem::path manual = ManualFirstPage(share_folder);
+    const std::filesystem::path manual = ManualFirstPage(share_folder, language);
     if (std::filesystem::is_regular_file(manual, error)) return manual;
   }
   prompter.Message(kHelpMissingMessage);

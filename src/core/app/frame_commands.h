@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/language.h"
 #include "base/prompter.h"
 #include "base/ui_text.h"
 
@@ -16,16 +17,17 @@ inline constexpr std::string_view kHelpFileName = "Help Morvane.chm";
 inline constexpr std::string_view kHelpMissingMessage =
     MORVANE_TEXT("morvane", "ヘルプファイルが見つかりません");
 
-/// The first page of the manual under an installed program's share folder (Japanese, as the
-/// program's own texts; its pages link to the English ones).
-std::filesystem::path ManualFirstPage(const std::filesystem::path& share_folder);
+/// The first page of the manual in `language` under an installed program's share folder (each
+/// language's pages link to the other's).
+std::filesystem::path ManualFirstPage(const std::filesystem::path& share_folder, Language language);
 
 /// mnuHelpOpenClick: the help file to open: "Help Morvane.chm" when it exists in the current
-/// folder, else the installed manual's first page when `share_folder` (empty for a program
-/// run from its build folder) holds it; with neither, tells the user the help is missing and
-/// gives nothing.
+/// folder, else the installed manual's first page in the interface's `language` when
+/// `share_folder` (empty for a program run from its build folder) holds it; with neither,
+/// tells the user the help is missing and gives nothing.
 std::optional<std::filesystem::path> FindHelpFile(Prompter& prompter,
-                                                  const std::filesystem::path& share_folder);
+                                                  const std::filesystem::path& share_folder,
+                                                  Language language);
 
 /// Shown when the desktop could not open the help file `page` (no browser, say): where the
 /// file is, so that the user can open it by hand.

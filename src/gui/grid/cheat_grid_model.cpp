@@ -62,9 +62,9 @@ QVariant CheatGridModel::headerData(int section, Qt::Orientation orientation, in
     case 0:
       return QStringLiteral("E/D");
     case 1:
-      return QStringLiteral("チートコード");
+      return tr("チートコード");
     case 2:
-      return QStringLiteral("コメント");
+      return tr("コメント");
     default:
       return {};
   }

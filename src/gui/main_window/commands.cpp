@@ -1,8 +1,10 @@
 // The command table. A command whose feature is not built yet has no handler; its menu,
 // popup and toolbar items are shown disabled, so that no shortcut silently does nothing.
-// Filling in the handler enables all of them.
+// Filling in the handler enables all of them. Captions and tips are the Japanese source
+// texts; the menus and the toolbar show their translations of the context "Commands".
 #include "gui/main_window/commands.h"
 
+#include <QtGlobal>
 #include <array>
 
 #include "gui/main_window/main_form.h"
@@ -83,244 +85,286 @@ constexpr int kPriorityGroup = 4;
 
 const auto kCommands = std::to_array<Command>({
     // ファイル
-    Menu("mnuFile", "ファイル(&F)"),
-    Cmd("mnuNewFile", "新規作成(&N)")
+    Menu("mnuFile", QT_TRANSLATE_NOOP("Commands", "ファイル(&F)")),
+    Cmd("mnuNewFile", QT_TRANSLATE_NOOP("Commands", "新規作成(&N)"))
         .Keys("Ctrl+N")
         .Run(&F::mnuNewFileClick)
-        .Tool("ToolNewFileButton", ToolGlyph::kNew, "新規作成"),
-    Cmd("mnuOpenFile", "開く(&O)")
+        .Tool("ToolNewFileButton", ToolGlyph::kNew, QT_TRANSLATE_NOOP("Commands", "新規作成")),
+    Cmd("mnuOpenFile", QT_TRANSLATE_NOOP("Commands", "開く(&O)"))
         .Keys("Ctrl+O")
         .Run(&F::mnuOpenFileClick)
-        .Tool("ToolOpenFileButton", ToolGlyph::kOpen, "開く"),
-    Cmd("mnuReOpenFile", "再度開く(&R)")
+        .Tool("ToolOpenFileButton", ToolGlyph::kOpen, QT_TRANSLATE_NOOP("Commands", "開く")),
+    Cmd("mnuReOpenFile", QT_TRANSLATE_NOOP("Commands", "再度開く(&R)"))
         .Keys("Ctrl+R")
         .Run(&F::mnuReOpenFileClick)
-        .Tool("ToolReOpenFileButton", ToolGlyph::kReopen, "再度開く"),
-    Submenu("mnuLatelyFile", "最近開いたファイル(&L)"),
+        .Tool("ToolReOpenFileButton", ToolGlyph::kReopen,
+              QT_TRANSLATE_NOOP("Commands", "再度開く")),
+    Submenu("mnuLatelyFile", QT_TRANSLATE_NOOP("Commands", "最近開いたファイル(&L)")),
     Of(kRecentFiles),
     End(),
     Separator(),
-    Cmd("mnuSaveFile", "上書き保存(&B)")
+    Cmd("mnuSaveFile", QT_TRANSLATE_NOOP("Commands", "上書き保存(&B)"))
         .Keys("Ctrl+B")
         .Run(&F::mnuSaveFileClick)
-        .Tool("ToolSaveFileButton", ToolGlyph::kSave, "上書き保存"),
-    Cmd("mnuSaveAsFile", "名前を付けて保存(&A)").Keys("Ctrl+Alt+W").Run(&F::mnuSaveAsFileClick),
-    Cmd("mnuSaveAsFileAs18b", "名前を付けて保存[ver1.8b](&F)")
+        .Tool("ToolSaveFileButton", ToolGlyph::kSave, QT_TRANSLATE_NOOP("Commands", "上書き保存")),
+    Cmd("mnuSaveAsFile", QT_TRANSLATE_NOOP("Commands", "名前を付けて保存(&A)"))
+        .Keys("Ctrl+Alt+W")
+        .Run(&F::mnuSaveAsFileClick),
+    Cmd("mnuSaveAsFileAs18b", QT_TRANSLATE_NOOP("Commands", "名前を付けて保存[ver1.8b](&F)"))
         .Keys("Ctrl+Alt+F")
         .Run(&F::mnuSaveAsFileAs18bClick),
     Separator(),
-    Cmd("mnuOpenTextFile", "テキスト/CSVファイルを開く(&T)")
+    Cmd("mnuOpenTextFile", QT_TRANSLATE_NOOP("Commands", "テキスト/CSVファイルを開く(&T)"))
         .Keys("Ctrl+T")
         .Run(&F::mnuOpenTextFileClick),
-    Cmd("mnuSaveAsText", "テキストファイルに保存(&S)").Keys("Ctrl+S").Run(&F::mnuSaveAsTextClick),
-    Cmd("mnuSaveAsCsv", "CSVファイルに保存(&C)").Keys("Ctrl+E").Run(&F::mnuSaveAsCsvClick),
+    Cmd("mnuSaveAsText", QT_TRANSLATE_NOOP("Commands", "テキストファイルに保存(&S)"))
+        .Keys("Ctrl+S")
+        .Run(&F::mnuSaveAsTextClick),
+    Cmd("mnuSaveAsCsv", QT_TRANSLATE_NOOP("Commands", "CSVファイルに保存(&C)"))
+        .Keys("Ctrl+E")
+        .Run(&F::mnuSaveAsCsvClick),
     Separator(),
-    Cmd("VBA1", "起動中のVBAから直接読込む(&G)")
+    Cmd("VBA1", QT_TRANSLATE_NOOP("Commands", "起動中のVBAから直接読込む(&G)"))
         .Keys("Ctrl+G")
         .Run(&F::ToolOpenVbaCheatClick)
-        .Tool("ToolOpenVbaCheat", ToolGlyph::kReadVba, "起動中のVBAから直接読込む", true),
-    Cmd("VBA2", "起動中のVBAに直接入力(&W)")
+        .Tool("ToolOpenVbaCheat", ToolGlyph::kReadVba,
+              QT_TRANSLATE_NOOP("Commands", "起動中のVBAから直接読込む"), true),
+    Cmd("VBA2", QT_TRANSLATE_NOOP("Commands", "起動中のVBAに直接入力(&W)"))
         .Keys("Ctrl+W")
         .Run(&F::ToolSaveVbaCheatClick)
-        .Tool("ToolSaveVbaCheat", ToolGlyph::kWriteVba, "起動中のVBAに直接入力"),
+        .Tool("ToolSaveVbaCheat", ToolGlyph::kWriteVba,
+              QT_TRANSLATE_NOOP("Commands", "起動中のVBAに直接入力")),
     Separator(),
-    Cmd("mnuExit", "終了(&X)").Run(&F::mnuExitClick),
+    Cmd("mnuExit", QT_TRANSLATE_NOOP("Commands", "終了(&X)")).Run(&F::mnuExitClick),
 
     // 編集
-    Menu("mnuEdit", "編集(&E)"),
-    Submenu("mnuGrid", "グリッド(&G)"),
-    Cmd("mnuUndo", "元に戻す(&Z)")
-        .Popup("元に戻す(&Z)")
+    Menu("mnuEdit", QT_TRANSLATE_NOOP("Commands", "編集(&E)")),
+    Submenu("mnuGrid", QT_TRANSLATE_NOOP("Commands", "グリッド(&G)")),
+    Cmd("mnuUndo", QT_TRANSLATE_NOOP("Commands", "元に戻す(&Z)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "元に戻す(&Z)"))
         .Keys("Ctrl+Alt+Z")
         .GridKeys("Ctrl+Z")
         .Run(&F::popUndoClick)
-        .Tool("ToolUndoButton", ToolGlyph::kUndo, "元に戻す", true),
-    Cmd("mnuRepeat", "やり直し(&Y)")
-        .Popup("やり直し(&Y)")
+        .Tool("ToolUndoButton", ToolGlyph::kUndo, QT_TRANSLATE_NOOP("Commands", "元に戻す"), true),
+    Cmd("mnuRepeat", QT_TRANSLATE_NOOP("Commands", "やり直し(&Y)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "やり直し(&Y)"))
         .Keys("Ctrl+Alt+Y")
         .GridKeys("Ctrl+Shift+Z; Ctrl+Y")
         .Run(&F::popRepeatClick)
-        .Tool("ToolRepeatButton", ToolGlyph::kRedo, "やり直し"),
+        .Tool("ToolRepeatButton", ToolGlyph::kRedo, QT_TRANSLATE_NOOP("Commands", "やり直し")),
     Separator(),
-    Cmd("mnuCut", "切り取り(&X)")
-        .Popup("切り取り(&X)")
+    Cmd("mnuCut", QT_TRANSLATE_NOOP("Commands", "切り取り(&X)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "切り取り(&X)"))
         .Keys("Ctrl+Alt+X")
         .GridKeys("Ctrl+X")
         .Run(&F::popCutClick),
-    Cmd("mnuCopy", "コピー(&C)")
-        .Popup("コピー(&C)")
+    Cmd("mnuCopy", QT_TRANSLATE_NOOP("Commands", "コピー(&C)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "コピー(&C)"))
         .Keys("Ctrl+Alt+C")
         .GridKeys("Ctrl+C")
         .Run(&F::popCopyClick),
-    Cmd("mnuPaste", "貼り付け(&V)")
-        .Popup("貼り付け(&P)")
+    Cmd("mnuPaste", QT_TRANSLATE_NOOP("Commands", "貼り付け(&V)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "貼り付け(&P)"))
         .Keys("Ctrl+Alt+V")
         .GridKeys("Ctrl+V")
         .Run(&F::popPasteClick),
-    Cmd("mnuDelete", "削除(&D)")
-        .Popup("削除(&D)")
+    Cmd("mnuDelete", QT_TRANSLATE_NOOP("Commands", "削除(&D)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "削除(&D)"))
         .Keys("Ctrl+Del")
         .GridKeys("Del")
         .Run(&F::popDeleteClick),
     Separator(),
-    Cmd("mnuAllCut", "全て切り取り").Run(&F::mnuAllCutClick),
-    Cmd("mnuAllCopy", "全てコピー").Run(&F::mnuAllCopyClick),
-    Cmd("mnuAllDelete", "全て削除").Run(&F::mnuAllDeleteClick),
+    Cmd("mnuAllCut", QT_TRANSLATE_NOOP("Commands", "全て切り取り")).Run(&F::mnuAllCutClick),
+    Cmd("mnuAllCopy", QT_TRANSLATE_NOOP("Commands", "全てコピー")).Run(&F::mnuAllCopyClick),
+    Cmd("mnuAllDelete", QT_TRANSLATE_NOOP("Commands", "全て削除")).Run(&F::mnuAllDeleteClick),
     Separator(),
-    Cmd("mnuSpaceColumnDelete", "入力欄が空白の列を削除(&K)")
-        .Popup("入力欄が空白の列を削除(&K)")
+    Cmd("mnuSpaceColumnDelete", QT_TRANSLATE_NOOP("Commands", "入力欄が空白の列を削除(&K)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "入力欄が空白の列を削除(&K)"))
         .Keys("Ctrl+Alt+K")
         .Run(&F::popSpaceColumnDeleteClick)
         .Hidden(),
-    Cmd("mnuSpacePlug", "空白の列を詰める(&P)")
-        .Popup("空白の列を詰める(&P)")
+    Cmd("mnuSpacePlug", QT_TRANSLATE_NOOP("Commands", "空白の列を詰める(&P)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "空白の列を詰める(&P)"))
         .Keys("Ctrl+Alt+P")
         .Run(&F::popSpacePlugClick),
-    Cmd("mnuCutAndPlug", "列を切り取り詰める(&T)")
-        .Popup("切り取り列を詰める(&T)")
+    Cmd("mnuCutAndPlug", QT_TRANSLATE_NOOP("Commands", "列を切り取り詰める(&T)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "切り取り列を詰める(&T)"))
         .Keys("Ctrl+Alt+T")
         .AlsoKeys("Ctrl+Shift+T")
         .Run(&F::popCutAndPlugClick),
-    Cmd("mnuDeleteAndPlug", "列を削除し詰める(&S)")
-        .Popup("削除し列を詰める(&S)")
+    Cmd("mnuDeleteAndPlug", QT_TRANSLATE_NOOP("Commands", "列を削除し詰める(&S)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "削除し列を詰める(&S)"))
         .Keys("Ctrl+Alt+S")
         .Run(&F::popDeleteAndPlugClick),
-    Cmd("mnuAllSpacePlug", "空白の列を全て詰める").Run(&F::mnuAllSpacePlugClick),
-    Cmd("mnuSpaceInsert", "空白の列を挿入(&I)")
-        .Popup("空白の列を挿入(&I)")
+    Cmd("mnuAllSpacePlug", QT_TRANSLATE_NOOP("Commands", "空白の列を全て詰める"))
+        .Run(&F::mnuAllSpacePlugClick),
+    Cmd("mnuSpaceInsert", QT_TRANSLATE_NOOP("Commands", "空白の列を挿入(&I)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "空白の列を挿入(&I)"))
         .Keys("Ctrl+Alt+I")
         .Run(&F::popSpaceInsertClick),
     Separator(),
-    Cmd("mnuMoveUp", "上に移動")
-        .Popup("上に移動(&U)")
+    Cmd("mnuMoveUp", QT_TRANSLATE_NOOP("Commands", "上に移動"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "上に移動(&U)"))
         .Keys("Ctrl+U")
         .Run(&F::popMoveUpClick)
-        .Tool("ToolMoveUpButton", ToolGlyph::kMoveUp, "上に移動", true),
-    Cmd("mnuMoveDown", "下に移動")
-        .Popup("下に移動(&D)")
+        .Tool("ToolMoveUpButton", ToolGlyph::kMoveUp, QT_TRANSLATE_NOOP("Commands", "上に移動"),
+              true),
+    Cmd("mnuMoveDown", QT_TRANSLATE_NOOP("Commands", "下に移動"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "下に移動(&D)"))
         .Keys("Ctrl+D")
         .Run(&F::popMoveDownClick)
-        .Tool("ToolMoveDownButton", ToolGlyph::kMoveDown, "下に移動"),
+        .Tool("ToolMoveDownButton", ToolGlyph::kMoveDown,
+              QT_TRANSLATE_NOOP("Commands", "下に移動")),
     Separator(),
-    Cmd("mnuOn", "有効(&E)").Popup("有効(&E)").Keys("Ctrl+Alt+E").Run(&F::popOnClick),
-    Cmd("mnuOff", "無効(&D)")
-        .Popup("無効(&N)")
+    Cmd("mnuOn", QT_TRANSLATE_NOOP("Commands", "有効(&E)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "有効(&E)"))
+        .Keys("Ctrl+Alt+E")
+        .Run(&F::popOnClick),
+    Cmd("mnuOff", QT_TRANSLATE_NOOP("Commands", "無効(&D)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "無効(&N)"))
         .Keys("Ctrl+Alt+D")
         .AlsoKeys("Ctrl+Shift+D")
         .Run(&F::popOffClick),
-    Cmd("mnuReverse", "反転(&R)").Popup("反転(&R)").Keys("Ctrl+Alt+R").Run(&F::popReverseClick),
-    Cmd("mnuAllOn", "全て有効").Run(&F::mnuAllOnClick).Hidden(),
-    Cmd("mnuAllOff", "全て無効").Run(&F::mnuAllOffClick).Hidden(),
-    Cmd("mnuAllReverse", "全て反転").Run(&F::mnuAllReverseClick).Hidden(),
+    Cmd("mnuReverse", QT_TRANSLATE_NOOP("Commands", "反転(&R)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "反転(&R)"))
+        .Keys("Ctrl+Alt+R")
+        .Run(&F::popReverseClick),
+    Cmd("mnuAllOn", QT_TRANSLATE_NOOP("Commands", "全て有効")).Run(&F::mnuAllOnClick).Hidden(),
+    Cmd("mnuAllOff", QT_TRANSLATE_NOOP("Commands", "全て無効")).Run(&F::mnuAllOffClick).Hidden(),
+    Cmd("mnuAllReverse", QT_TRANSLATE_NOOP("Commands", "全て反転"))
+        .Run(&F::mnuAllReverseClick)
+        .Hidden(),
     Separator(),
-    Cmd("mnuCheatCodeUpperCase", "チートコードを大文字に変換(&U)")
-        .Popup("チートコードを大文字に変換(&B)")
+    Cmd("mnuCheatCodeUpperCase", QT_TRANSLATE_NOOP("Commands", "チートコードを大文字に変換(&U)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "チートコードを大文字に変換(&B)"))
         .Keys("Ctrl+Alt+U")
         .Run(&F::popCheatCodeUpperCaseClick),
-    Cmd("mnuCheatCodeLowerCase", "チートコードを小文字に変換(&L)")
-        .Popup("チートコードを小文字に変換(&L)")
+    Cmd("mnuCheatCodeLowerCase", QT_TRANSLATE_NOOP("Commands", "チートコードを小文字に変換(&L)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "チートコードを小文字に変換(&L)"))
         .Keys("Ctrl+Alt+L")
         .AlsoKeys("Ctrl+Shift+L")
         .Run(&F::popCheatCodeLowerCaseClick),
-    Cmd("mnuAllCheatCodeUpperCase", "全てのチートコードを大文字に変換")
+    Cmd("mnuAllCheatCodeUpperCase",
+        QT_TRANSLATE_NOOP("Commands", "全てのチートコードを大文字に変換"))
         .Run(&F::mnuAllCheatCodeUpperCaseClick)
         .Hidden(),
-    Cmd("mnuAllCheatCodeLowerCase", "全てのチートコードを小文字に変換")
+    Cmd("mnuAllCheatCodeLowerCase",
+        QT_TRANSLATE_NOOP("Commands", "全てのチートコードを小文字に変換"))
         .Run(&F::mnuAllCheatCodeLowerCaseClick)
         .Hidden(),
     Separator(),
-    Cmd("mnuCopyToClipboard", "クリップボードにコピー(&B)")
-        .Popup("クリップボードにコピー(&B)")
+    Cmd("mnuCopyToClipboard", QT_TRANSLATE_NOOP("Commands", "クリップボードにコピー(&B)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "クリップボードにコピー(&B)"))
         .Keys("Ctrl+Alt+B")
         .Run(&F::popCopyToClipboardClick),
-    Cmd("mnuAllSelect", "全て選択(&A)")
-        .Popup("全て選択(&A)")
+    Cmd("mnuAllSelect", QT_TRANSLATE_NOOP("Commands", "全て選択(&A)"))
+        .Popup(QT_TRANSLATE_NOOP("Commands", "全て選択(&A)"))
         .Keys("Ctrl+Alt+A")
         .GridKeys("Ctrl+A")
         .Run(&F::popAllSelectClick),
     End(),
     Separator(),
-    Cmd("mnuUpSort", "選択範囲を昇順ソート(&U)").Run(&F::mnuUpSortClick),
-    Cmd("mnuDownSort", "選択範囲を降順ソート(&D)").Run(&F::mnuDownSortClick),
-    Cmd("mnuAllUpSort", "全て昇順ソート(&T)").Run(&F::mnuAllUpSortClick),
-    Cmd("mnuAllDownSort", "全て降順ソート(&B)").Run(&F::mnuAllDownSortClick),
+    Cmd("mnuUpSort", QT_TRANSLATE_NOOP("Commands", "選択範囲を昇順ソート(&U)"))
+        .Run(&F::mnuUpSortClick),
+    Cmd("mnuDownSort", QT_TRANSLATE_NOOP("Commands", "選択範囲を降順ソート(&D)"))
+        .Run(&F::mnuDownSortClick),
+    Cmd("mnuAllUpSort", QT_TRANSLATE_NOOP("Commands", "全て昇順ソート(&T)"))
+        .Run(&F::mnuAllUpSortClick),
+    Cmd("mnuAllDownSort", QT_TRANSLATE_NOOP("Commands", "全て降順ソート(&B)"))
+        .Run(&F::mnuAllDownSortClick),
     Separator(),
-    Cmd("mnuFind", "検索(&F)")
+    Cmd("mnuFind", QT_TRANSLATE_NOOP("Commands", "検索(&F)"))
         .Keys("Ctrl+F")
         .Run(&F::mnuSearchClick)
-        .Tool("ToolSearchButton", ToolGlyph::kSearch, "検索", true),
-    Cmd("mnuReplace", "置換(&I)")
+        .Tool("ToolSearchButton", ToolGlyph::kSearch, QT_TRANSLATE_NOOP("Commands", "検索"), true),
+    Cmd("mnuReplace", QT_TRANSLATE_NOOP("Commands", "置換(&I)"))
         .Keys("Ctrl+I")
         .Run(&F::mnuReplaceClick)
-        .Tool("ToolReplaceButton", ToolGlyph::kReplace, "置換"),
-    Cmd("mnuAllReplace", "全て置換(&A)").Run(&F::mnuAllReplaceClick),
+        .Tool("ToolReplaceButton", ToolGlyph::kReplace, QT_TRANSLATE_NOOP("Commands", "置換")),
+    Cmd("mnuAllReplace", QT_TRANSLATE_NOOP("Commands", "全て置換(&A)")).Run(&F::mnuAllReplaceClick),
 
     // 設定
-    Menu("mnuSetting", "設定(&C)"),
-    Submenu("mnuRowSize", "行の縦幅(&R)"),
+    Menu("mnuSetting", QT_TRANSLATE_NOOP("Commands", "設定(&C)")),
+    Submenu("mnuRowSize", QT_TRANSLATE_NOOP("Commands", "行の縦幅(&R)")),
     Check(CheckItem::kRowSize16px, "RowSize16px", "16px", kRowSizeGroup),
     Check(CheckItem::kRowSize18px, "RowSize18px", "18px", kRowSizeGroup),
     Check(CheckItem::kRowSize20px, "RowSize20px", "20px", kRowSizeGroup),
     Check(CheckItem::kRowSize22px, "RowSize22px", "22px", kRowSizeGroup),
     Check(CheckItem::kRowSize24px, "RowSize24px", "24px", kRowSizeGroup),
     End(),
-    Submenu("mnuLineExpression", "グリッドの線の表示(&I)"),
-    Check(CheckItem::kVertLineExpression, "mnuVertLineExpression", "縦線を表示(&V)"),
-    Check(CheckItem::kHorzLineExpression, "mnuHorzLineExpression", "横線を表示(&H)"),
+    Submenu("mnuLineExpression", QT_TRANSLATE_NOOP("Commands", "グリッドの線の表示(&I)")),
+    Check(CheckItem::kVertLineExpression, "mnuVertLineExpression",
+          QT_TRANSLATE_NOOP("Commands", "縦線を表示(&V)")),
+    Check(CheckItem::kHorzLineExpression, "mnuHorzLineExpression",
+          QT_TRANSLATE_NOOP("Commands", "横線を表示(&H)")),
     End(),
-    Submenu("mnuSearchOption", "検索・置換(&S)"),
+    Submenu("mnuSearchOption", QT_TRANSLATE_NOOP("Commands", "検索・置換(&S)")),
     Check(CheckItem::kSearchFromCheatCodeAndComment, "mnuSearchFromCheatCodeAndComment",
-          "チートコード・コメントから検索(&D)", kSearchScopeGroup),
-    Check(CheckItem::kSearchFromCheatCode, "mnuSearchFromCheatCode", "チートコードから検索(&O)",
-          kSearchScopeGroup),
-    Check(CheckItem::kSearchFromComment, "mnuSearchFromComment", "コメントから検索(&T)",
-          kSearchScopeGroup),
+          QT_TRANSLATE_NOOP("Commands", "チートコード・コメントから検索(&D)"), kSearchScopeGroup),
+    Check(CheckItem::kSearchFromCheatCode, "mnuSearchFromCheatCode",
+          QT_TRANSLATE_NOOP("Commands", "チートコードから検索(&O)"), kSearchScopeGroup),
+    Check(CheckItem::kSearchFromComment, "mnuSearchFromComment",
+          QT_TRANSLATE_NOOP("Commands", "コメントから検索(&T)"), kSearchScopeGroup),
     End(),
-    Submenu("mnuTextOptPut", "テキスト出力(&T)"),
-    Check(CheckItem::kOnOffExpression, "mnuOnOffExpression", "有効/無効を出力(&E)"),
-    Check(CheckItem::kCheatCodeExpression, "mnuCheatCodeExpression", "チートコードを出力(&O)"),
-    Check(CheckItem::kCommentExpression, "mnuCommentExpression", "コメントを出力(&T)"),
+    Submenu("mnuTextOptPut", QT_TRANSLATE_NOOP("Commands", "テキスト出力(&T)")),
+    Check(CheckItem::kOnOffExpression, "mnuOnOffExpression",
+          QT_TRANSLATE_NOOP("Commands", "有効/無効を出力(&E)")),
+    Check(CheckItem::kCheatCodeExpression, "mnuCheatCodeExpression",
+          QT_TRANSLATE_NOOP("Commands", "チートコードを出力(&O)")),
+    Check(CheckItem::kCommentExpression, "mnuCommentExpression",
+          QT_TRANSLATE_NOOP("Commands", "コメントを出力(&T)")),
     End(),
-    Submenu("mnuCodeMemoOption", "コード入力オプション(&C)"),
+    Submenu("mnuCodeMemoOption", QT_TRANSLATE_NOOP("Commands", "コード入力オプション(&C)")),
     Check(CheckItem::kDivideCodeWithComment, "mnuDivideCodeWithComment",
-          "コードとコメントの欄をそれぞれ分けて入力(&D)", kEntryModeGroup),
+          QT_TRANSLATE_NOOP("Commands", "コードとコメントの欄をそれぞれ分けて入力(&D)"),
+          kEntryModeGroup),
     Check(CheckItem::kCombineCodeWithComment, "mnuCombineCodeWithComment",
-          "コード欄にコードとコメントをまとめて入力(&C)", kEntryModeGroup),
+          QT_TRANSLATE_NOOP("Commands", "コード欄にコードとコメントをまとめて入力(&C)"),
+          kEntryModeGroup),
     End(),
     Separator(),
-    Check(CheckItem::kBottomExpression, "mnuBottomExpression", "ウインドウ下部を表示(&W)"),
-    Cmd("mnuHeightDefault", "グリッドの高さをデフォルトに戻す(&H)").Run(&F::mnuHeightDefaultClick),
+    Check(CheckItem::kBottomExpression, "mnuBottomExpression",
+          QT_TRANSLATE_NOOP("Commands", "ウインドウ下部を表示(&W)")),
+    Cmd("mnuHeightDefault", QT_TRANSLATE_NOOP("Commands", "グリッドの高さをデフォルトに戻す(&H)"))
+        .Run(&F::mnuHeightDefaultClick),
     Separator(),
-    Cmd("mnuAssignDirectory", "デフォルトのフォルダの指定(&D)").Run(&F::mnuAssignDirectoryClick),
-    Submenu("mnuPriorityDirectory", "デフォルトのフォルダの優先度(&F)"),
+    Cmd("mnuAssignDirectory", QT_TRANSLATE_NOOP("Commands", "デフォルトのフォルダの指定(&D)"))
+        .Run(&F::mnuAssignDirectoryClick),
+    Submenu("mnuPriorityDirectory",
+            QT_TRANSLATE_NOOP("Commands", "デフォルトのフォルダの優先度(&F)")),
     Check(CheckItem::kPriorityWorkingDirectory, "mnuPriorityWorkingDirectory",
-          "作業中のフォルダを優先(&W)", kPriorityGroup),
+          QT_TRANSLATE_NOOP("Commands", "作業中のフォルダを優先(&W)"), kPriorityGroup),
     Check(CheckItem::kPriorityAssignmentDirectory, "mnuPriorityAssignmentDirectory",
-          "指定されたフォルダを優先(&A)", kPriorityGroup),
+          QT_TRANSLATE_NOOP("Commands", "指定されたフォルダを優先(&A)"), kPriorityGroup),
     End(),
-    Check(CheckItem::kAlwaysForeGround, "mnuAlwaysForeGround", "常に最前面に表示(&G)"),
+    Check(CheckItem::kAlwaysForeGround, "mnuAlwaysForeGround",
+          QT_TRANSLATE_NOOP("Commands", "常に最前面に表示(&G)")),
     Separator(),
     Check(CheckItem::kAlwaysReadVbaCheat, "mnuAlwaysReadVbaCheat",
-          "常に起動中のVBAからチートコードを読込む(&V)"),
+          QT_TRANSLATE_NOOP("Commands", "常に起動中のVBAからチートコードを読込む(&V)")),
     Check(CheckItem::kVbaInputActive, "mnuVbaInputActive",
-          "チートコードの直接入力後にVBAをアクティブにする(&A)"),
+          QT_TRANSLATE_NOOP("Commands", "チートコードの直接入力後にVBAをアクティブにする(&A)")),
 
     // ツール
-    Menu("mnuTool", "ツール(&T)"),
-    Cmd("mnuSearchDataInputForm", "改造コードの検索結果入力支援(&S)")
+    Menu("mnuTool", QT_TRANSLATE_NOOP("Commands", "ツール(&T)")),
+    Cmd("mnuSearchDataInputForm", QT_TRANSLATE_NOOP("Commands", "改造コードの検索結果入力支援(&S)"))
         .Run(&F::mnuSearchDataInputFormClick),
-    Cmd("mnuAddForm", "+ｈコード生成(&A)").Run(&F::mnuAddFormClick),
-    Cmd("mnuRadixTransform", "基数変換(&R)").Run(&F::mnuRadixTransformClick),
-    Cmd("mnuCheatTypeTransform", "コードタイプ変換(&T)").Run(&F::mnuCheatTypeTransformClick),
+    Cmd("mnuAddForm", QT_TRANSLATE_NOOP("Commands", "+ｈコード生成(&A)")).Run(&F::mnuAddFormClick),
+    Cmd("mnuRadixTransform", QT_TRANSLATE_NOOP("Commands", "基数変換(&R)"))
+        .Run(&F::mnuRadixTransformClick),
+    Cmd("mnuCheatTypeTransform", QT_TRANSLATE_NOOP("Commands", "コードタイプ変換(&T)"))
+        .Run(&F::mnuCheatTypeTransformClick),
 
     // ヘルプ
-    Menu("mnuHelp", "ヘルプ(&H)"),
-    Cmd("mnuHelpOpen", "ヘルプ(&H)")
+    Menu("mnuHelp", QT_TRANSLATE_NOOP("Commands", "ヘルプ(&H)")),
+    Cmd("mnuHelpOpen", QT_TRANSLATE_NOOP("Commands", "ヘルプ(&H)"))
         .Keys("F1")
         .Run(&F::mnuHelpOpenClick)
-        .Tool("ToolHelpButton", ToolGlyph::kHelp, "ヘルプ", true),
-    Cmd("mnuWebSiteOpen", "Webサイト(&W)").Run(&F::mnuWebSiteOpenClick),
-    Cmd("mnuAboutSoft", "バージョン情報(&V)").Run(&F::mnuAboutSoftClick),
+        .Tool("ToolHelpButton", ToolGlyph::kHelp, QT_TRANSLATE_NOOP("Commands", "ヘルプ"), true),
+    Cmd("mnuWebSiteOpen", QT_TRANSLATE_NOOP("Commands", "Webサイト(&W)"))
+        .Run(&F::mnuWebSiteOpenClick),
+    Cmd("mnuAboutSoft", QT_TRANSLATE_NOOP("Commands", "バージョン情報(&V)"))
+        .Run(&F::mnuAboutSoftClick),
 });
 
 }  // namespace

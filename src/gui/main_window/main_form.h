@@ -12,6 +12,7 @@
 
 #include "app/config_files.h"
 #include "app/session.h"
+#include "base/language.h"
 #include "base/prompter.h"
 #include "editing/grid_state.h"
 #include "editing/grid_typing.h"
@@ -50,6 +51,8 @@ struct StartOptions {
   std::optional<std::string> open_file = std::nullopt;
   /// The installed program's share/morvane folder (the manual); empty when run from a build.
   std::filesystem::path share_folder = {};
+  /// The interface's language: the manual opens in it.
+  Language language = Language::kJapanese;
   /// The running processes the emulator commands look at; null: the system's own.
   ProcessSystem* process_system = nullptr;
   /// Brings the emulator's windows to the front after writing; empty: RaiseEmulatorWindows.

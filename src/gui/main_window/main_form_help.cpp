@@ -10,7 +10,7 @@
 namespace morvane::gui {
 
 void TMainForm::mnuHelpOpenClick() {
-  const auto help = FindHelpFile(*prompter_, options_.share_folder);
+  const auto help = FindHelpFile(*prompter_, options_.share_folder, options_.language);
   if (!help) return;
   const QString page = QDir::current().absoluteFilePath(FromUtf8(help->string()));
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {

@@ -55,6 +55,18 @@ QLineEdit* Edit(QWidget* parent, const char* name, const QRect& rect) {
   return edit;
 }
 
+// A caption whose text as drawn runs past its place (a translation, a wider font) takes the
+// room from the box after it, whose right edge stays. What counts is the ink: the blank half
+// of a full-width colon may run past, as it always has; a caption that fits changes nothing.
+void MakeRoomForCaption(QLabel* caption, QWidget* box) {
+  const int needed = caption->fontMetrics().tightBoundingRect(caption->text()).right() + 1;
+  if (needed <= caption->width()) return;
+  caption->resize(needed, caption->height());
+  QRect place = box->geometry();
+  place.setLeft(caption->x() + needed + 3);
+  box->setGeometry(place);
+}
+
 // A titled group of radio buttons side by side; the group's ids are the item numbers.
 QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& title,
                       const QStringList& items, int checked, const QRect& rect,
@@ -115,38 +127,40 @@ QWidget* TMainForm::BuildGroundPanel() {
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
   // Single cheat entry.
-  Caption(panel, QStringLiteral("アドレス："), QRect(6, 6, 58, 20));
+  QLabel* address_caption = Caption(panel, tr("アドレス："), QRect(6, 6, 58, 20));
   address_edit_ = Edit(panel, "CheatAddressEdit", QRect(64, 5, 84, 21));
+  MakeRoomForCaption(address_caption, address_edit_);
   address_edit_->setValidator(new LowerCaseValidator(address_edit_));
-  Caption(panel, QStringLiteral("データ："), QRect(158, 6, 48, 20));
+  QLabel* data_caption = Caption(panel, tr("データ："), QRect(158, 6, 48, 20));
   data_edit_ = Edit(panel, "CheatDataEdit", QRect(206, 5, 150, 21));
+  MakeRoomForCaption(data_caption, data_edit_);
   data_edit_->setValidator(new LowerCaseValidator(data_edit_));
-  radix_group_ =
-      RadioGroup(panel, "CheatDataCardinalNumberRadioGroup", QStringLiteral("データ基数"),
-                 {QStringLiteral("2進数"), QStringLiteral("10進数"), QStringLiteral("16進数")}, 2,
-                 QRect(4, 29, 196, 38), &radix_buttons_);
-  RadioGroup(panel, "CheatTypeRadioGroup", QStringLiteral("タイプ"),
+  radix_group_ = RadioGroup(panel, "CheatDataCardinalNumberRadioGroup", tr("データ基数"),
+                            {tr("2進数"), tr("10進数"), tr("16進数")}, 2, QRect(4, 29, 196, 38),
+                            &radix_buttons_);
+  RadioGroup(panel, "CheatTypeRadioGroup", tr("タイプ"),
              {QStringLiteral("VBA"), QStringLiteral("GS"), QStringLiteral("CB")}, 0,
              QRect(204, 29, 154, 38), &type_buttons_);
   connect(type_buttons_, &QButtonGroup::idClicked, this, [this] { CheatTypeRadioGroupClick(); });
-  Caption(panel, QStringLiteral("コメント："), QRect(6, 72, 58, 20));
+  QLabel* comment_caption = Caption(panel, tr("コメント："), QRect(6, 72, 58, 20));
   comment_edit_ = Edit(panel, "CheatCodeCommentEdit", QRect(64, 71, 196, 21));
-  auto* cheat_input = new QPushButton(QStringLiteral("チートを入力"), panel);
+  MakeRoomForCaption(comment_caption, comment_edit_);
+  auto* cheat_input = new QPushButton(tr("チートを入力"), panel);
   cheat_input->setObjectName(QStringLiteral("CheatInputButton"));
   cheat_input->setGeometry(264, 70, 94, 23);
   connect(cheat_input, &QPushButton::clicked, this, &TMainForm::CheatInputButtonClick);
 
   // Status labels.
-  Caption(panel, QStringLiteral("選択中のタイプ"), QRect(6, 99, 88, 14));
+  Caption(panel, tr("選択中のタイプ"), QRect(6, 99, 88, 14));
   selected_type_label_ =
       StatusValue(panel, "SelectedCodeTypeLabel", QStringLiteral("-----"), QRect(94, 97, 50, 16));
-  Caption(panel, QStringLiteral("選択中の列数"), QRect(6, 116, 88, 14));
+  Caption(panel, tr("選択中の列数"), QRect(6, 116, 88, 14));
   selected_row_label_ =
       StatusValue(panel, "SelectedRowLabel", QStringLiteral("001"), QRect(94, 114, 50, 16));
-  Caption(panel, QStringLiteral("コードの総数"), QRect(168, 99, 80, 14));
+  Caption(panel, tr("コードの総数"), QRect(168, 99, 80, 14));
   total_codes_label_ =
       StatusValue(panel, "TotalCodeCountLabel", QStringLiteral("000"), QRect(248, 97, 50, 16));
-  Caption(panel, QStringLiteral("列の総数"), QRect(168, 116, 80, 14));
+  Caption(panel, tr("列の総数"), QRect(168, 116, 80, 14));
   total_rows_label_ =
       StatusValue(panel, "TotalLineCountLabel", QStringLiteral("000"), QRect(248, 114, 50, 16));
 
@@ -157,7 +171,7 @@ QWidget* TMainForm::BuildGroundPanel() {
   code_memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   code_memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   code_memo_->setFont(FixedFont(12));
-  auto* code_input = new QPushButton(QStringLiteral("コードを入力"), panel);
+  auto* code_input = new QPushButton(tr("コードを入力"), panel);
   code_input->setObjectName(QStringLiteral("CodeInputButton"));
   code_input->setGeometry(364, 111, 152, 19);
   connect(code_input, &QPushButton::clicked, this, &TMainForm::CodeInputButtonClick);
@@ -169,14 +183,14 @@ QWidget* TMainForm::BuildGroundPanel() {
     b->setGeometry(519, y, 22, 22);
     return b;
   };
-  auto* code_mag = small_button("CodeMagButton", QStringLiteral("W"),
-                                QStringLiteral("コードを別ウィンドウで表示"), 4);
+  auto* code_mag =
+      small_button("CodeMagButton", QStringLiteral("W"), tr("コードを別ウィンドウで表示"), 4);
   connect(code_mag, &QPushButton::clicked, this, &TMainForm::CodeMagButtonClick);
   connect(code_memo_, &QPlainTextEdit::textChanged, this, &TMainForm::CodeMemoChange);
   divide_button_ = small_button("DivideCodeWithCommentButton", QStringLiteral("D"),
-                                QStringLiteral("コードとコメントの欄をそれぞれ分けて入力"), 30);
+                                tr("コードとコメントの欄をそれぞれ分けて入力"), 30);
   combine_button_ = small_button("CombineCodeWithCommentButton", QStringLiteral("C"),
-                                 QStringLiteral("コード欄にコードとコメントをまとめて入力"), 54);
+                                 tr("コード欄にコードとコメントをまとめて入力"), 54);
   connect(divide_button_, &QPushButton::clicked, this, &TMainForm::mnuDivideCodeWithCommentClick);
   connect(combine_button_, &QPushButton::clicked, this, &TMainForm::mnuCombineCodeWithCommentClick);
   return panel;

@@ -2,6 +2,7 @@
 // command table.
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
@@ -24,7 +25,8 @@
 namespace morvane::gui {
 namespace {
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+// A caption or tip of the command table in the interface's language.
+QString CommandText(const char* text) { return QCoreApplication::translate("Commands", text); }
 
 QAction* Item(QMenu* menu, const QString& name, const QString& caption) {
   auto* action = menu->addAction(caption);
@@ -76,11 +78,11 @@ void TMainForm::BuildMenus() {
   for (const Command& command : Commands()) {
     switch (command.kind) {
       case RowKind::kMenu:
-        menus.assign(1, bar->addMenu(Utf8(command.caption)));
+        menus.assign(1, bar->addMenu(CommandText(command.caption)));
         menus.back()->setObjectName(QString::fromLatin1(command.name));
         continue;
       case RowKind::kSubmenu: {
-        QMenu* submenu = menus.back()->addMenu(Utf8(command.caption));
+        QMenu* submenu = menus.back()->addMenu(CommandText(command.caption));
         submenu->setObjectName(QString::fromLatin1(command.name));
         submenu->menuAction()->setObjectName(QString::fromLatin1(command.name));
         menus.push_back(submenu);
@@ -105,7 +107,7 @@ void TMainForm::BuildMenus() {
         continue;
       case RowKind::kCheck: {
         QAction* action =
-            Item(menus.back(), QString::fromLatin1(command.name), Utf8(command.caption));
+            Item(menus.back(), QString::fromLatin1(command.name), CommandText(command.caption));
         action->setCheckable(true);
         if (command.group != 0) {
           QActionGroup*& group = groups[command.group];
@@ -122,7 +124,8 @@ void TMainForm::BuildMenus() {
         break;
     }
 
-    QAction* action = Item(menus.back(), QString::fromLatin1(command.name), Utf8(command.caption));
+    QAction* action =
+        Item(menus.back(), QString::fromLatin1(command.name), CommandText(command.caption));
     action->setEnabled(IsEnabled(command));
     ConnectCommand(action, command);
     // The first key is the one the menu shows.
@@ -147,7 +150,8 @@ void TMainForm::BuildMenus() {
       popup_separator = false;
       // The popup carries no shortcuts of its own: the main menu's items hold them, and two
       // actions with one shortcut would make both ambiguous.
-      QAction* item = Item(grid_popup_, PopupName(command.name), Utf8(command.popup_caption));
+      QAction* item =
+          Item(grid_popup_, PopupName(command.name), CommandText(command.popup_caption));
       item->setEnabled(IsEnabled(command));
       item->setVisible(!command.hidden);
       ConnectCommand(item, command);
@@ -199,9 +203,9 @@ void TMainForm::BuildToolBar() {
     if (tool.name == nullptr) continue;
     if (tool.separator_before) bar->addSeparator();
     const QString name = QString::fromLatin1(tool.name);
-    QAction* action = bar->addAction(ToolIcon(tool.glyph), Utf8(tool.hint));
+    QAction* action = bar->addAction(ToolIcon(tool.glyph), CommandText(tool.hint));
     action->setObjectName(name);
-    action->setToolTip(Utf8(tool.hint));
+    action->setToolTip(CommandText(tool.hint));
     action->setEnabled(IsEnabled(command));
     ConnectCommand(action, command);
     QWidget* button = bar->widgetForAction(action);
@@ -227,9 +231,9 @@ void TMainForm::BuildToolBar() {
       tool_open_vba_ = action;
       tool_open_vba_->setCheckable(true);
     } else if (name == QLatin1String("ToolSearchButton")) {
-      search_edit_ = text_box("SearchEdit", QStringLiteral("検索文字列"));
+      search_edit_ = text_box("SearchEdit", tr("検索文字列"));
     } else if (name == QLatin1String("ToolReplaceButton")) {
-      replace_edit_ = text_box("ReplaceEdit", QStringLiteral("置換文字列"));
+      replace_edit_ = text_box("ReplaceEdit", tr("置換文字列"));
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "gui/adapters/cp932_text.h"
 #include "gui/tool_windows/tool_window.h"
@@ -19,8 +20,18 @@ namespace {
 QLabel* Caption(QWidget* parent, const QString& text, const QRect& rect,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
   auto* label = new QLabel(text, parent);
-  label->setGeometry(rect);
   label->setAlignment(alignment);
+  const bool right = (alignment & Qt::AlignRight) != 0;
+  // A full-width colon carries its own room before the box it names; an ASCII one (a
+  // translation's) is given as much.
+  if (right && text.endsWith(QLatin1Char(':'))) label->setContentsMargins(0, 0, 4, 0);
+  // A text wider than its place (a translation, a wider font) grows away from the box: a
+  // right-aligned caption to the left, any other to the right.
+  QRect place = rect;
+  const int excess = label->sizeHint().width() - rect.width();
+  if (excess > 0 && right) place.setLeft(std::max(0, rect.left() - excess));
+  if (excess > 0 && !right) place.setWidth(rect.width() + excess);
+  label->setGeometry(place);
   return label;
 }
 
@@ -49,27 +60,25 @@ void EnableModeField(QLineEdit* edit, bool enabled) {
 TAddForm::TAddForm(Prompter& prompter, Output output, QWidget* parent)
     : QWidget(parent), prompter_(prompter), output_(std::move(output)) {
   setObjectName(QStringLiteral("AddForm"));
-  setWindowTitle(QStringLiteral("+hコード生成"));
+  setWindowTitle(tr("+hコード生成"));
   MakeFixedToolWindow(this, QSize(300, 176));
 
   // Base values with their steps beside them.
-  Caption(this, QStringLiteral("基底アドレス："), QRect(8, 10, 84, 21),
-          Qt::AlignRight | Qt::AlignVCenter);
+  Caption(this, tr("基底アドレス："), QRect(8, 10, 84, 21), Qt::AlignRight | Qt::AlignVCenter);
   base_address_edit_ = Edit(this, "BaseAdressEdit", QRect(92, 10, 84, 21));
   address_add_edit_ = Edit(this, "AdressAddEdit", QRect(192, 10, 84, 21));
   Caption(this, QStringLiteral("h"), QRect(279, 10, 14, 21));
-  Caption(this, QStringLiteral("基底データ："), QRect(8, 38, 84, 21),
-          Qt::AlignRight | Qt::AlignVCenter);
+  Caption(this, tr("基底データ："), QRect(8, 38, 84, 21), Qt::AlignRight | Qt::AlignVCenter);
   base_data_edit_ = Edit(this, "BaseDataEdit", QRect(92, 38, 84, 21));
   data_add_edit_ = Edit(this, "DataAddEdit", QRect(192, 38, 84, 21));
   Caption(this, QStringLiteral("h"), QRect(279, 38, 14, 21));
 
   // How the number of additions is given, each mode's field beside its item.
-  auto* group = new QGroupBox(QStringLiteral("加算回数算出方法"), this);
+  auto* group = new QGroupBox(tr("加算回数算出方法"), this);
   group->setObjectName(QStringLiteral("AddTypeRadioGroup"));
   group->setGeometry(8, 66, 284, 70);
   add_type_ = new QButtonGroup(group);
-  const QString items[] = {QStringLiteral("+h回数指定"), QStringLiteral("到達アドレス指定")};
+  const QString items[] = {tr("+h回数指定"), tr("到達アドレス指定")};
   for (int i = 0; i < 2; ++i) {
     auto* radio = new QRadioButton(items[i], group);
     radio->setObjectName(QStringLiteral("AddTypeRadioGroup%1").arg(i));
@@ -78,12 +87,12 @@ TAddForm::TAddForm(Prompter& prompter, Output output, QWidget* parent)
   }
   add_type_->button(0)->setChecked(true);
   add_count_edit_ = Edit(group, "AddCountEdit", QRect(140, 20, 40, 21));
-  Caption(group, QStringLiteral("回"), QRect(183, 20, 16, 21));
+  Caption(group, tr("回"), QRect(183, 20, 16, 21));
   arrival_address_edit_ = Edit(group, "ArrivalAdressEdit", QRect(140, 44, 84, 21));
-  Caption(group, QStringLiteral("迄"), QRect(227, 44, 16, 21));
+  Caption(group, tr("迄"), QRect(227, 44, 16, 21));
   connect(add_type_, &QButtonGroup::idClicked, this, &TAddForm::AddTypeRadioGroupClick);
 
-  auto* output_button = new QPushButton(QStringLiteral("コード欄に出力"), this);
+  auto* output_button = new QPushButton(tr("コード欄に出力"), this);
   output_button->setObjectName(QStringLiteral("outputButton"));
   output_button->setGeometry(92, 144, 116, 25);
   connect(output_button, &QPushButton::clicked, this, &TAddForm::outputButtonClick);

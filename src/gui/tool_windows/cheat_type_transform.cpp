@@ -30,7 +30,7 @@ QPlainTextEdit* CodeBox(QWidget* parent, const char* name, int x) {
 
 TCheatTypeTransform::TCheatTypeTransform(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("CheatTypeTransform"));
-  setWindowTitle(QStringLiteral("コードタイプ変更"));
+  setWindowTitle(tr("コードタイプ変更"));
   MakeFixedToolWindow(
       this, QSize(2 * kMemoWidth + kButtonWidth + 4 * kMargin, kMemoHeight + 2 * kMargin));
 

@@ -38,7 +38,7 @@ void ReplaceDifference(QPlainTextEdit* box, const QString& text) {
 TCodeMemoForm::TCodeMemoForm(QPlainTextEdit* code_memo, QWidget* parent)
     : QWidget(parent), code_memo_(code_memo) {
   setObjectName(QStringLiteral("CodeMemoForm"));
-  setWindowTitle(QStringLiteral("コード"));
+  setWindowTitle(tr("コード"));
   setWindowFlags(Qt::Window);
 
   code_f_memo_ = new QPlainTextEdit(this);

@@ -36,27 +36,27 @@ class RadixDigitFilter : public QValidator {
 
 TRadixTransform::TRadixTransform(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RadixTransform"));
-  setWindowTitle(QStringLiteral("基数変換"));
+  setWindowTitle(tr("基数変換"));
   MakeFixedToolWindow(this, QSize(392, 96));
 
   struct FieldRow {
     const char* name;
-    const char* label;
+    QString label;
     Radix radix;
     QLineEdit** edit;
     void (TRadixTransform::*change)();
   };
   const FieldRow rows[] = {
-      {"BinaryNumberEdit", "2進数", Radix::kBinary, &binary_edit_,
+      {"BinaryNumberEdit", tr("2進数"), Radix::kBinary, &binary_edit_,
        &TRadixTransform::BinaryNumberEditChange},
-      {"DecimalNumberEdit", "10進数", Radix::kDecimal, &decimal_edit_,
+      {"DecimalNumberEdit", tr("10進数"), Radix::kDecimal, &decimal_edit_,
        &TRadixTransform::DecimalNumberEditChange},
-      {"HexadecimalNumberEdit", "16進数", Radix::kHexadecimal, &hexadecimal_edit_,
+      {"HexadecimalNumberEdit", tr("16進数"), Radix::kHexadecimal, &hexadecimal_edit_,
        &TRadixTransform::HexadecimalNumberEditChange},
   };
   int y = 8;
   for (const FieldRow& row : rows) {
-    auto* label = new QLabel(QString::fromUtf8(row.label), this);
+    auto* label = new QLabel(row.label, this);
     label->setGeometry(8, y, 48, 21);
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(row.name));

@@ -29,17 +29,17 @@ constexpr int kInitialListHeight = 160;
 // Client height beyond the list box: what lies above it, the gap, the button and the margin.
 constexpr int kHeightBesideList = kListTop + kListGap + kButtonHeight + kBottomMargin;
 
-QRadioButton* AddRadio(QGroupBox* box, QButtonGroup* group, const char* name, const char* text,
+QRadioButton* AddRadio(QGroupBox* box, QButtonGroup* group, const char* name, const QString& text,
                        int id, int x, int y) {
-  auto* button = new QRadioButton(QString::fromUtf8(text), box);
+  auto* button = new QRadioButton(text, box);
   button->setObjectName(QString::fromLatin1(name));
   button->move(x, y);
   group->addButton(button, id);
   return button;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+  auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->move(x, y);
   return label;
@@ -52,8 +52,8 @@ QLineEdit* AddEdit(QWidget* parent, const char* name, const char* text, QRect ge
   return edit;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const char* text, int y) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, int y) {
+  auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(kMargin, y, kInnerWidth, kButtonHeight);
   return button;
@@ -70,46 +70,49 @@ TSearchDataInputForm::TSearchDataInputForm(
       prompter_(prompter),
       append_to_code_memo_(std::move(append_to_code_memo)) {
   setObjectName(QStringLiteral("SearchDataInputForm"));
-  setWindowTitle(QStringLiteral("改造コードの検索結果入力支援"));
+  setWindowTitle(tr("改造コードの検索結果入力支援"));
   setFont(ProportionalFont(11));
 
-  data_type_group_ = new QGroupBox(QStringLiteral("データ部"), this);
+  data_type_group_ = new QGroupBox(tr("データ部"), this);
   data_type_group_->setObjectName(QStringLiteral("DataTypeRadioGroup"));
   data_type_group_->setGeometry(kMargin, 2, kInnerWidth, 72);
   data_type_buttons_ = new QButtonGroup(this);
-  AddRadio(data_type_group_, data_type_buttons_, "OldValueButton", "古い値",
+  AddRadio(data_type_group_, data_type_buttons_, "OldValueButton", tr("古い値"),
            static_cast<int>(DataPart::kOld), 8, 16);
-  AddRadio(data_type_group_, data_type_buttons_, "NewValueButton", "新しい値",
+  AddRadio(data_type_group_, data_type_buttons_, "NewValueButton", tr("新しい値"),
            static_cast<int>(DataPart::kNew), 8, 34);
-  AddRadio(data_type_group_, data_type_buttons_, "SpecifiedValueButton", "指定値",
+  AddRadio(data_type_group_, data_type_buttons_, "SpecifiedValueButton", tr("指定値"),
            static_cast<int>(DataPart::kSpecified), 8, 52);
   data_type_buttons_->button(static_cast<int>(DataPart::kOld))->setChecked(true);
 
-  search_type_group_ = new QGroupBox(QStringLiteral("取得法"), this);
+  search_type_group_ = new QGroupBox(tr("取得法"), this);
   search_type_group_->setObjectName(QStringLiteral("SearchTypeRadioGroup"));
   search_type_group_->setGeometry(kMargin, 76, kInnerWidth, 40);
   search_type_buttons_ = new QButtonGroup(this);
-  AddRadio(search_type_group_, search_type_buttons_, "SimpleButton", "簡易",
-           static_cast<int>(SearchMethod::kSimple), 8, 16);
-  AddRadio(search_type_group_, search_type_buttons_, "ScanButton", "探索",
-           static_cast<int>(SearchMethod::kScan), 66, 16);
+  QRadioButton* simple = AddRadio(search_type_group_, search_type_buttons_, "SimpleButton",
+                                  tr("簡易"), static_cast<int>(SearchMethod::kSimple), 8, 16);
+  QRadioButton* scan = AddRadio(search_type_group_, search_type_buttons_, "ScanButton", tr("探索"),
+                                static_cast<int>(SearchMethod::kScan), 66, 16);
+  // The second item keeps clear of the first one's text when that is longer (a translation).
+  const int simple_end = simple->x() + simple->sizeHint().width() + 4;
+  if (simple_end > scan->x()) scan->move(simple_end, scan->y());
   search_type_buttons_->button(static_cast<int>(SearchMethod::kScan))->setChecked(true);
 
-  range_label_ = AddLabel(this, "StaticText1", "探索範囲：", kMargin, 120);
+  range_label_ = AddLabel(this, "StaticText1", tr("探索範囲："), kMargin, 120);
   start_edit_ = AddEdit(this, "StartEdit", "1100000", QRect(kMargin, 136, 56, 20));
-  to_label_ = AddLabel(this, "Label2", "to", 63, 139);
+  to_label_ = AddLabel(this, "Label2", QStringLiteral("to"), 63, 139);
   reach_edit_ = AddEdit(this, "ReachEdit", "6800000", QRect(77, 136, 56, 20));
-  specified_label_ = AddLabel(this, "Label1", "指定値：", kMargin, 163);
+  specified_label_ = AddLabel(this, "Label1", tr("指定値："), kMargin, 163);
   specified_value_edit_ = AddEdit(this, "SpecifiedValueEdit", "", QRect(52, 160, 81, 20));
   specified_value_edit_->setEnabled(false);
-  get_button_ = AddButton(this, "GetSearchDataButton", "コードの検索結果を取得", 184);
-  stop_button_ = AddButton(this, "StopSearchButton", "検索結果の探索を中断", 210);
+  get_button_ = AddButton(this, "GetSearchDataButton", tr("コードの検索結果を取得"), 184);
+  stop_button_ = AddButton(this, "StopSearchButton", tr("検索結果の探索を中断"), 210);
   list_memo_ = new QPlainTextEdit(this);
   list_memo_->setObjectName(QStringLiteral("SearchListMemo"));
   list_memo_->setFont(FixedFont(12));
   list_memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list_memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  output_button_ = AddButton(this, "OutputListDataButton", "リストをコード欄に出力", 0);
+  output_button_ = AddButton(this, "OutputListDataButton", tr("リストをコード欄に出力"), 0);
 
   connect(data_type_buttons_, &QButtonGroup::idClicked, this,
           &TSearchDataInputForm::DataTypeRadioGroupClick);

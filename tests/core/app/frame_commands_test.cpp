@@ -25,20 +25,38 @@ TEST(FrameCommandsTest, HelpFileThenInstalledManual) {
   std::filesystem::current_path(work);
   FakePrompter prompter;
 
-  EXPECT_FALSE(FindHelpFile(prompter, {}).has_value());
-  EXPECT_FALSE(FindHelpFile(prompter, share).has_value());
+  EXPECT_FALSE(FindHelpFile(prompter, {}, Language::kJapanese).has_value());
+  EXPECT_FALSE(FindHelpFile(prompter, share, Language::kJapanese).has_value());
   EXPECT_EQ(prompter.Messages(), std::vector<std::string>(2, "ヘルプファイルが見つかりません"));
 
   std::filesystem::create_directories(share / "help/ja");
   WriteBytes(share / "help/ja/index.html", "<html></html>");
-  const std::optional<std::filesystem::path> manual = FindHelpFile(prompter, share);
+  const std::optional<std::filesystem::path> manual =
+      FindHelpFile(prompter, share, Language::kJapanese);
   WriteBytes(work / "Help Morvane.chm", "help");
-  const std::optional<std::filesystem::path> chm = FindHelpFile(prompter, share);
+  const std::optional<std::filesystem::path> chm =
+      FindHelpFile(prompter, share, Language::kEnglish);
   std::filesystem::current_path(before);
 
   EXPECT_EQ(manual, share / "help/ja/index.html");
   EXPECT_EQ(chm, "Help Morvane.chm");
   EXPECT_EQ(prompter.Messages(), std::vector<std::string>(2, "ヘルプファイルが見つかりません"));
+}
+
+// The installed manual opens in the interface's language; a language whose pages are missing
+// finds no manual rather than the other language's.
+TEST(FrameCommandsTest, TheManualOpensInTheInterfacesLanguage) {
+  TempDir share;
+  FakePrompter prompter;
+  EXPECT_EQ(ManualFirstPage(share.path(), Language::kJapanese), share / "help/ja/index.html");
+  EXPECT_EQ(ManualFirstPage(share.path(), Language::kEnglish), share / "help/en/index.html");
+
+  std::filesystem::create_directories(share / "help/en");
+  WriteBytes(share / "help/en/index.html", "<html></html>");
+  EXPECT_EQ(FindHelpFile(prompter, share.path(), Language::kEnglish), share / "help/en/index.html");
+  EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_FALSE(FindHelpFile(prompter, share.path(), Language::kJapanese).has_value());
+  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{"ヘルプファイルが見つかりません"});
 }
 
 TEST(FrameCommandsTest, VersionBoxAndWebSite) {
