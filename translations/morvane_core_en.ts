@@ -9,7 +9,7 @@
         <translation>Default folder for opening and saving</translation>
     </message>
     <message>
-        <location filename="../src/core/app/frame_commands.h" line="+17"/>
+        <location filename="../src/core/app/frame_commands.h" line="+18"/>
         <source>ヘルプファイルが見つかりません</source>
         <translation>The help file was not found</translation>
     </message>
@@ -357,7 +357,7 @@ sysctl kernel.yama.ptrace_scope=0</translation>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/core/app/frame_commands.cpp" line="+25"/>
+        <location filename="../src/core/app/frame_commands.cpp" line="+27"/>
         <source>ヘルプをブラウザで開けませんでした。
 %1</source>
         <translation>The help could not be opened in a browser.

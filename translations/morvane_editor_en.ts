@@ -4,7 +4,7 @@
 <context>
     <name>Commands</name>
     <message>
-        <location filename="../src/gui/main_window/commands.cpp" line="+78"/>
+        <location filename="../src/gui/main_window/commands.cpp" line="+88"/>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
@@ -120,7 +120,7 @@
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>元に戻す</source>
         <translation>Undo</translation>
     </message>
@@ -131,7 +131,7 @@
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>やり直し</source>
         <translation>Redo</translation>
     </message>
@@ -142,13 +142,13 @@
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+1"/>
         <source>コピー(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>貼り付け(&amp;V)</source>
         <translation>&amp;Paste</translation>
     </message>
@@ -158,13 +158,13 @@
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+1"/>
         <source>削除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>全て切り取り</source>
         <translation>Cut All</translation>
     </message>
@@ -201,7 +201,7 @@
         <translation>Cut and Clo&amp;se Up</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>列を削除し詰める(&amp;S)</source>
         <translation>Delete a&amp;nd Close Up</translation>
     </message>
@@ -260,7 +260,7 @@
         <translation>Disa&amp;ble</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+1"/>
         <source>反転(&amp;R)</source>
         <translation>Re&amp;verse</translation>
@@ -297,7 +297,7 @@
         <translation>Codes to &amp;Lower Case</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>全てのチートコードを大文字に変換</source>
         <translation>All Codes to Upper Case</translation>
     </message>
@@ -319,7 +319,7 @@
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>選択範囲を昇順ソート(&amp;U)</source>
         <translation>Sort Selection &amp;Ascending</translation>
     </message>
@@ -538,7 +538,7 @@
 <context>
     <name>morvane::gui::CheatGridModel</name>
     <message>
-        <location filename="../src/gui/grid/cheat_grid_model.cpp" line="+61"/>
+        <location filename="../src/gui/grid/cheat_grid_model.cpp" line="+65"/>
         <source>チートコード</source>
         <translation>Cheat Code</translation>
     </message>
@@ -615,7 +615,7 @@
 <context>
     <name>morvane::gui::TMainForm</name>
     <message>
-        <location filename="../src/gui/main_window/main_form_layout.cpp" line="+121"/>
+        <location filename="../src/gui/main_window/main_form_layout.cpp" line="+130"/>
         <source>アドレス：</source>
         <translation>Address:</translation>
     </message>
@@ -700,7 +700,7 @@
         <translation>Enter codes and comments together in the code box</translation>
     </message>
     <message>
-        <location filename="../src/gui/main_window/main_form_menus.cpp" line="+207"/>
+        <location filename="../src/gui/main_window/main_form_menus.cpp" line="+234"/>
         <source>検索文字列</source>
         <translation>Text to find</translation>
     </message>
