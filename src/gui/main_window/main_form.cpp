@@ -77,6 +77,13 @@ TMainForm::TMainForm(StartOptions options, Prompter* prompter, QWidget* parent)
 
 TMainForm::~TMainForm() = default;
 
+void TMainForm::ShowNotice(const QString& text) {
+  // Long enough to be read after a command, short enough not to be taken for the state of
+  // the list later on.
+  constexpr int kNoticeMilliseconds = 15000;
+  statusBar()->showMessage(text, kNoticeMilliseconds);
+}
+
 void TMainForm::FormCreate() {
   session_.program_folder = options_.program_folder;
   // The defaults are shown first; the stored settings are then chosen item by item.

@@ -75,6 +75,9 @@ class TMainForm : public QMainWindow {
   Session& session() { return session_; }
   /// The grid height offset currently applied (grid height - 210).
   int GridHeight() const { return grid_height_; }
+  /// Shows a notice in the status bar for a while, replacing the one before; the status
+  /// bar's permanent sections (the current row's state) stay beside it.
+  void ShowNotice(const QString& text);
 
  public slots:
   // File (files subsystem).

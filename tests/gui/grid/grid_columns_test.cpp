@@ -24,8 +24,8 @@ TEST_F(MainFormTest, ColumnsAreWidenedByDraggingTheHeader) {
   EXPECT_EQ(grid->columnWidth(1), 167 + 40);
   EXPECT_EQ(grid->columnWidth(2), 324);
   // The comment column now reaches past the grid's edge: a scroll bar leads to the rest.
-  QTest::qWait(0);
-  EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
+  // The view lays its scroll bars out in a later pass of the event loop.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->horizontalScrollBar()->isVisible(); }));
 }
 
 TEST_F(MainFormTest, ACutOffCodeOrCommentShowsWholeInItsTooltip) {
