@@ -14,7 +14,8 @@ namespace morvane {
 
 // VBA-M writes its cheat lists with a header of version 1, type 1 and the cheat count N,
 // followed by exactly N records of 84 bytes: the 1.8b record, whose extra field holds the
-// address and whose comment is UTF-8 (cut by VBA-M after 31 bytes, maybe inside a character).
+// line's raw address word, whose second word is the operation VBA-M runs, and whose comment
+// is UTF-8 (cut by VBA-M after 31 bytes, maybe inside a character).
 
 inline constexpr std::int32_t kVbamListType = 1;       ///< the second header word of VBA-M lists
 inline constexpr std::size_t kGameBoyRecordSize = 64;  ///< VBA-M's Game Boy (GB/GBC) records
@@ -64,8 +65,8 @@ std::vector<VbamRecordFields> ReadVbamRecords(std::string_view bytes);
 std::vector<CheatRow> ReadVbamList(std::string_view bytes);
 
 /// The VBA-M list of `image`'s entries (built from `list`, whose rows 1..count they are): the
-/// type-1 header and exactly count records of 84 bytes, each line's with the operation and
-/// words VBA-M's own cheat functions give it (VbamOperationsOf), `oldValue` 0 (the ROM's
+/// type-1 header and exactly count records of 84 bytes, each line's record with the operation
+/// and words VBA-M's own cheat functions give it (VbamOperationsOf), `oldValue` 0 (the ROM's
 /// word under a ROM write is not known here; VBA-M reads it only to undo a deleted row), the
 /// code text as VBA-M keeps it (an Action Replay v3 code without its blank), and each row's
 /// whole comment in UTF-8, cut to 31 bytes on a character boundary.
