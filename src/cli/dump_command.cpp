@@ -1,9 +1,13 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "app/cheat_file_open.h"
 #include "base/file_io.h"
@@ -13,6 +17,7 @@
 #include "cli/cli_prompter.h"
 #include "cli/rows_json.h"
 #include "clt/clt_loader.h"
+#include "interop/vbam_clt.h"
 
 namespace morvane::cli {
 
@@ -47,6 +52,48 @@ nlohmann::ordered_json DumpJson(const CltReadResult& file, bool all) {
   return out;
 }
 
+// A VBA-M list in the same shape: its header, each record with VBA-M's words (the operation
+// number in "type", the raw address beside the address, the enabled byte as it stands), and
+// the rows it opens as.
+nlohmann::ordered_json VbamRecordJson(const VbamRecordFields& r) {
+  return {{"kind", r.operation.code},
+          {"type", r.operation.size},
+          {"status", r.status},
+          {"enabled", r.enabled},
+          {"rawaddress", Hex8(r.operation.rawaddress)},
+          {"address", Hex8(r.operation.address)},
+          {"value", Hex8(r.operation.value)},
+          {"old", Hex8(r.old_value)},
+          {"code", Cp932ToUtf8(r.code)},
+          {"comment", Cp932ToUtf8(r.comment)}};
+}
+
+nlohmann::ordered_json VbamDumpJson(std::string_view bytes, std::int32_t count) {
+  nlohmann::ordered_json out;
+  out["layout"] = "vbam";
+  out["version"] = 1;
+  out["second"] = kVbamListType;
+  out["count"] = count;
+  out["loadable"] = true;
+  out["records"] = nlohmann::ordered_json::array();
+  for (const VbamRecordFields& r : ReadVbamRecords(bytes))
+    out["records"].push_back(VbamRecordJson(r));
+  out["rows"] = RowsJson(ReadVbamList(bytes));
+  return out;
+}
+
+// The VBA-M list at `path` as JSON; nothing when the file is none (or cannot be read, which
+// the classic reader then reports).
+std::optional<nlohmann::ordered_json> VbamDump(const std::string& path) {
+  const FileBytes head = ReadFileHead(path, kCltFileSize18b + 1);
+  if (head.error) return std::nullopt;
+  std::error_code size_error;
+  const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+  const VbamProbe probe = ProbeVbamList(head.bytes, size_error ? head.bytes.size() : size);
+  if (probe.kind != VbamListKind::kVbam) return std::nullopt;
+  return VbamDumpJson(head.bytes, probe.count);
+}
+
 }  // namespace
 
 void AddDumpCommand(CLI::App& app, CliContext& context) {
@@ -59,16 +106,22 @@ void AddDumpCommand(CLI::App& app, CliContext& context) {
   sub->add_option("FILE", options->file, "Cheat list file (either layout)")->required();
   sub->add_flag("--all", options->all, "Print all 100 records, not only the counted ones");
   sub->callback([options, &context] {
+    const auto print = [&context](const nlohmann::ordered_json& json) {
+      context.out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << '\n';
+      context.exit_code = 0;
+    };
+    if (const std::optional<nlohmann::ordered_json> vbam = VbamDump(options->file)) {
+      print(*vbam);
+      return;
+    }
     const CltReadResult file = ReadCheatFile(options->file);
     if (file.error) {
       CliPrompter(context.err, context.translate).ErrorBox(ErrorText(file.error, options->file));
       context.exit_code = 1;
       return;
     }
-    context.out << DumpJson(file, options->all)
-                       .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-                << '\n';
-    context.exit_code = 0;
+    print(DumpJson(file, options->all));
   });
 }
 

@@ -90,6 +90,49 @@ TEST(PeerFilesCliTest, ConvertsAVbamListBothWays) {
   EXPECT_FALSE(fs::exists(dir / "gb.cht"));
 }
 
+// dump shows a VBA-M list in the classic layouts' shape, with VBA-M's words: the list VBA-M
+// wrote as it stands, and one Morvane wrote with the operations VBA-M runs.
+TEST(PeerFilesCliTest, DumpsAVbamList) {
+  TempDir dir;
+  WriteBytes(dir / "vbam.clt", morvane::testing::VbamSampleList());
+  CliRun run = RunCliWith({"dump", (dir / "vbam.clt").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  nlohmann::json j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["layout"], "vbam");
+  EXPECT_EQ(j["version"], 1);
+  EXPECT_EQ(j["second"], 1);
+  EXPECT_EQ(j["count"], 3);
+  EXPECT_EQ(j["loadable"], true);
+  ASSERT_EQ(j["records"].size(), 3u);
+  EXPECT_EQ(j["records"][0]["kind"], -1);
+  EXPECT_EQ(j["records"][0]["code"], "02000000:ff");
+  EXPECT_EQ(j["records"][0]["comment"], "無限HP");
+  EXPECT_EQ(j["records"][1]["code"], "0123ABCD89ABCDEF");
+  EXPECT_EQ(j["records"][2]["enabled"], 2);
+  ASSERT_EQ(j["rows"].size(), 3u);
+  EXPECT_EQ(j["rows"][1]["code"], "0123ABCD 89ABCDEF");
+  EXPECT_EQ(j["rows"][1]["mark"], " D ");
+
+  WriteBytes(dir / "list.cheats", "# ROM\n08000384:12345678\n");
+  run =
+      RunCliWith({"convert", (dir / "list.cheats").string(), (dir / "out.clt").string(), "--vbam"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  run = RunCliWith({"dump", (dir / "out.clt").string(), "--all"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  j = nlohmann::json::parse(run.out);
+  ASSERT_EQ(j["records"].size(), 1u);  // a VBA-M list holds its records only
+  EXPECT_EQ(j["records"][0], (nlohmann::json{{"kind", 115},
+                                             {"type", 115},
+                                             {"status", 0},
+                                             {"enabled", 1},
+                                             {"rawaddress", "08000384"},
+                                             {"address", "08000384"},
+                                             {"value", "12345678"},
+                                             {"old", "00000000"},
+                                             {"code", "08000384:12345678"},
+                                             {"comment", "ROM"}}));
+}
+
 TEST(PeerFilesCliTest, WritesPeerFilesByTheirEnding) {
   TempDir dir;
   WriteBytes(dir / "list.cheats", "# HP\n82025840 03E7\n04000000:12345678\n# MP\n03000000:01\n");

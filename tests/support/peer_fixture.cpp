@@ -22,7 +22,11 @@ std::string VbamListBytes(const std::vector<VbamRecord>& records) {
   for (std::size_t n = 0; n < records.size(); ++n) {
     const std::size_t at = 12 + n * 84;
     PutI32(bytes, at, records[n].kind);
+    PutI32(bytes, at + 4, records[n].size);
     bytes[at + 12] = records[n].enabled;
+    PutI32(bytes, at + 16, static_cast<std::int32_t>(records[n].rawaddress));
+    PutI32(bytes, at + 20, static_cast<std::int32_t>(records[n].address));
+    PutI32(bytes, at + 24, static_cast<std::int32_t>(records[n].value));
     bytes.replace(at + 32, records[n].code.size(), records[n].code);
     bytes.replace(at + 52, records[n].comment.size(), records[n].comment);
   }

@@ -14,7 +14,11 @@ struct VbamRecord {
   std::int32_t kind = 0;
   char enabled = 0;
   std::string code;
-  std::string comment;  ///< UTF-8 as VBA-M writes it (at most 31 bytes)
+  std::string comment;    ///< UTF-8 as VBA-M writes it (at most 31 bytes)
+  std::int32_t size = 0;  ///< the operation number
+  std::uint32_t rawaddress = 0;
+  std::uint32_t address = 0;
+  std::uint32_t value = 0;
 };
 
 /// A VBA-M list: the header (version 1, type 1, N) and the N records.
