@@ -51,6 +51,8 @@ struct StartOptions {
   std::optional<std::string> open_file = std::nullopt;
   /// The installed program's share/morvane folder (the manual); empty when run from a build.
   std::filesystem::path share_folder = {};
+  /// The source tree of a program run from its build folder (its manual); empty otherwise.
+  std::filesystem::path source_tree = {};
   /// The interface's language: the manual opens in it.
   Language language = Language::kJapanese;
   /// The running processes the emulator commands look at; null: the system's own.
