@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/config_files.h"
+#include "app/emulator_commands.h"
 #include "app/session.h"
 #include "base/language.h"
 #include "base/prompter.h"
@@ -253,6 +254,10 @@ class TMainForm : public QMainWindow {
 
   // Entry area (main_form_entry.cpp).
   void ReadCheatType();
+
+  // Emulator link (main_form_emulator.cpp): the read of ToolOpenVbaCheatClick and of the
+  // activation, which tells nobody that no emulator runs.
+  EmulatorOutcome ReadEmulatorList();
 
   // Tool windows (main_form_tools.cpp).
   // A tool window is opened with the main window no longer kept on top.
