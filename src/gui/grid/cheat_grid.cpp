@@ -199,6 +199,19 @@ void CheatGrid::MoveTo(int row, int column, int top, int bottom) {
   scrollTo(m->index(row - 1, column));
 }
 
+void CheatGrid::RevealRows(int top, int bottom) {
+  QAbstractItemModel* m = model();
+  if (m == nullptr) return;
+  // The bottom first, then the top: the top shows whatever the rows' height.
+  scrollTo(m->index(bottom - 1, 0));
+  scrollTo(m->index(top - 1, 0));
+}
+
+bool CheatGrid::ShowsRows(int top, int bottom) const {
+  return rowViewportPosition(top - 1) >= 0 &&
+         rowViewportPosition(bottom - 1) + rowHeight(bottom - 1) <= viewport()->height();
+}
+
 void CheatGrid::RefreshEditor() {
   QLineEdit* editor = Editor();
   if (editor == nullptr) return;

@@ -103,6 +103,10 @@ class CheatGrid : public QTableView {
   /// True when the keyboard's focus is on the grid or its in-place editor (the grid then
   /// draws its focus frame).
   bool HasFocusWithin() const;
+  /// Scrolls so that rows top..bottom (1-based) show, as many of them as fit from `top` on.
+  void RevealRows(int top, int bottom);
+  /// True when rows top..bottom (1-based) all show whole.
+  bool ShowsRows(int top, int bottom) const;
 
  signals:
   /// The popup menu is asked for at a screen position.
