@@ -32,8 +32,8 @@ std::optional<std::filesystem::path> BuildSourceTree(
 
 /// Where the manual is looked for.
 struct ManualPlaces {
-  std::filesystem::path share_folder;  ///< an installed program's share/morvane; empty: none
-  std::filesystem::path source_tree;   ///< a build's source tree (its docs/help); empty: none
+  std::filesystem::path share_folder = {};  ///< an installed program's share/morvane; empty: none
+  std::filesystem::path source_tree = {};   ///< a build's source tree (its docs/help); empty: none
 };
 
 /// The manual's first page in `language`: the installed one, else the source tree's (a

@@ -35,7 +35,7 @@ struct BoxReading {
   /// Codes after the 100th, which the box is not read for.
   int left_out = 0;
   /// Divided mode refused the box for its lines' form: the first line that is no code form.
-  std::optional<BoxLine> first_bad_line;
+  std::optional<BoxLine> first_bad_line = std::nullopt;
 };
 
 /// How a code box entry ended.
@@ -52,7 +52,7 @@ struct CodeEntryResult {
   /// Codes of the box that went into no row: rows ran out, or they came after the 100th.
   int not_entered = 0;
   /// Divided mode refused the box for its form: the first line that is no code form.
-  std::optional<BoxLine> first_bad_line;
+  std::optional<BoxLine> first_bad_line = std::nullopt;
 };
 
 /// The status notice naming the first line that divided mode refused.

@@ -62,7 +62,7 @@ struct GridCommandResult {
   /// The status labels to rewrite.
   StatusLabelSet labels;
   /// The first and last row a paste filled (1-based), for the view to show them.
-  std::optional<std::pair<int, int>> filled_rows;
+  std::optional<std::pair<int, int>> filled_rows = std::nullopt;
   /// Entries a paste could not place for want of a free row.
   int not_entered = 0;
 };

@@ -145,7 +145,9 @@ TEST(SaveCommandsTest, SaveAsStartsFromTheDocumentAndKeepsAKnownEnding) {
     EXPECT_EQ(session.recent.entries[0], written.string());
     EXPECT_FALSE(IsModified(session.doc));
     EXPECT_FALSE(fs::exists(written.string() + ".clt"));
-    if (save.size_checked != 0) EXPECT_EQ(fs::file_size(written), save.size_checked);
+    if (save.size_checked != 0) {
+      EXPECT_EQ(fs::file_size(written), save.size_checked);
+    }
     before = written.string();
   }
   EXPECT_NE(ReadBytes(dir / "m3.cheats").find("edited"), std::string::npos);
