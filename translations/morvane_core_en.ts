@@ -315,5 +315,41 @@ How to use and build it is described in README.md in the top folder of the sourc
         <source>ファイルが大きすぎるため、読み込めませんでした</source>
         <translation>The file is too large, so it was not read</translation>
     </message>
+    <message>
+        <source>起動中のVBAが見つかりません</source>
+        <translation>No running VisualBoyAdvance found</translation>
+    </message>
+    <message>
+        <source>インストールしたMorvaneでは、マニュアルはインストール先（/usr など）の %1 にあります</source>
+        <translation>In an installed Morvane, the manual is %1 under the installation prefix (/usr, for example)</translation>
+    </message>
+    <message>
+        <source>ファイルが存在しません
+%1
+最近開いたファイルの一覧から削除しますか？</source>
+        <translation>The file does not exist
+%1
+Remove it from the recent files?</translation>
+    </message>
+    <message>
+        <source>場所: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>テキストファイルに保存</source>
+        <translation>Save as Text File</translation>
+    </message>
+    <message>
+        <source>CSVファイルに保存</source>
+        <translation>Save as CSV File</translation>
+    </message>
+    <message>
+        <source>%1行目が対応していない形式です: %2</source>
+        <translation>Line %1 is not in a supported form: %2</translation>
+    </message>
+    <message>
+        <source>空き行がないため、%1個のコードを入力できませんでした</source>
+        <translation>%1 code(s) not entered: no free rows left</translation>
+    </message>
 </context>
 </TS>

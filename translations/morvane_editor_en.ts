@@ -515,10 +515,6 @@
         <translation>Comment:</translation>
     </message>
     <message>
-        <source>チートを入力</source>
-        <translation>Enter Cheat</translation>
-    </message>
-    <message>
         <source>選択中のタイプ</source>
         <translation>Current type</translation>
     </message>
@@ -533,10 +529,6 @@
     <message>
         <source>列の総数</source>
         <translation>Total rows</translation>
-    </message>
-    <message>
-        <source>コードを入力</source>
-        <translation>Enter Codes</translation>
     </message>
     <message>
         <source>コードを別ウィンドウで表示</source>
@@ -557,6 +549,18 @@
     <message>
         <source>置換文字列</source>
         <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>チートを入力(&amp;I)</source>
+        <translation>Enter &amp;Cheat</translation>
+    </message>
+    <message>
+        <source>コードを入力(&amp;O)</source>
+        <translation>Enter C&amp;odes</translation>
+    </message>
+    <message>
+        <source>コード欄のコードを入力 (%1)</source>
+        <translation>Enter the codes of the code box (%1)</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_commands.h"
 #include "app/program_folder.h"
 #include "base/language.h"
 #include "gui/adapters/fonts.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
   options.program_folder = morvane::ResolveThisProgramFolder(data_dir);
   options.share_folder =
       morvane::InstalledShareFolder(morvane::ExecutableFolder()).value_or(std::filesystem::path());
+  options.source_tree =
+      morvane::BuildSourceTree(morvane::ExecutableFolder()).value_or(std::filesystem::path());
   options.arguments = std::move(arguments);
   options.language = language;
 

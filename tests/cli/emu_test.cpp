@@ -148,7 +148,8 @@ TEST(EmuCli, ResultsByBothMethods) {
   TempDir empty;
   const auto missing = RunCliWith({"--data-dir", empty.path().string(), "emu", "results"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "[VbaSearchAddress.dat]が見つかりません。\n");
+  EXPECT_EQ(missing.err,
+            "[VbaSearchAddress.dat]が見つかりません。\n場所: " + empty.path().string() + "\n");
   EXPECT_FALSE(std::filesystem::exists(empty / "VbaAddress.dat"));
 }
 

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/session.h"
 #include "base/prompter.h"
+#include "base/ui_text.h"
 #include "emulator/process_system.h"
 
 namespace morvane {
+
+/// The status notice of a read or write that found no emulator running (no box is shown).
+inline constexpr std::string_view kEmulatorNotFoundNotice =
+    MORVANE_TEXT("morvane", "起動中のVBAが見つかりません");
 
 /// How an emulator command ended.
 enum class EmulatorOutcome {

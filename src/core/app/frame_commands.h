@@ -21,12 +21,32 @@ inline constexpr std::string_view kHelpMissingMessage =
 /// language's pages link to the other's).
 std::filesystem::path ManualFirstPage(const std::filesystem::path& share_folder, Language language);
 
+/// The file the build puts beside the programs it makes, naming the source tree they were
+/// built from (one line, UTF-8); an installed program has none.
+inline constexpr std::string_view kSourceTreeFileName = "morvane-source-tree";
+
+/// The source tree named by kSourceTreeFileName in `executable_folder`, when that file is
+/// there and names a folder; nothing for an installed program or a copied one.
+std::optional<std::filesystem::path> BuildSourceTree(
+    const std::filesystem::path& executable_folder);
+
+/// Where the manual is looked for.
+struct ManualPlaces {
+  std::filesystem::path share_folder = {};  ///< an installed program's share/morvane; empty: none
+  std::filesystem::path source_tree = {};   ///< a build's source tree (its docs/help); empty: none
+};
+
+/// The manual's first page in `language`: the installed one, else the source tree's (a
+/// program run from its build folder); nothing when neither has it.
+std::optional<std::filesystem::path> FindManual(const ManualPlaces& places, Language language);
+
+/// Shown when no help is found: kHelpMissingMessage, and where an installed copy keeps the
+/// manual in `language`.
+UiText HelpMissingText(Language language);
+
 /// mnuHelpOpenClick: the help file to open: "Help Morvane.chm" when it exists in the current
-/// folder, else the installed manual's first page in the interface's `language` when
-/// `share_folder` (empty for a program run from its build folder) holds it; with neither,
-/// tells the user the help is missing and gives nothing.
-std::optional<std::filesystem::path> FindHelpFile(Prompter& prompter,
-                                                  const std::filesystem::path& share_folder,
+/// folder, else FindManual's page; with neither, shows HelpMissingText and gives nothing.
+std::optional<std::filesystem::path> FindHelpFile(Prompter& prompter, const ManualPlaces& places,
                                                   Language language);
 
 /// Shown when the desktop could not open the help file `page` (no browser, say): where the

@@ -76,6 +76,15 @@ std::optional<ListFileKind> ListFileKindOfName(std::string_view name, NameRule r
   return kOtherNames[column];
 }
 
+std::optional<ListFileKind> KnownEndingKindOf(std::string_view name) {
+  // Save's column takes every ending in any case; its fallback for other names is left out.
+  const auto column = static_cast<std::size_t>(NameRule::kSave);
+  for (const EndingRow& row : kEndings) {
+    if (EndsWith(name, row.ending, row.by_rule[column])) return row.kind;
+  }
+  return std::nullopt;
+}
+
 ListFileKind CltKindOfContent(std::string_view head, std::uint64_t size) {
   if (HasVbamHeader(head)) return ListFileKind::kVbamClt;
   return CltLayoutOfSize(size) == CltLayout::k18b ? ListFileKind::kClt18b : ListFileKind::kClt;

@@ -46,6 +46,10 @@ enum class NameRule {
 /// (CltKindOfContent).
 std::optional<ListFileKind> ListFileKindOfName(std::string_view name, NameRule rule);
 
+/// The kind of the ending `name` has among the endings every rule knows (.clt, .cht,
+/// .cheats, .txt, .text, .csv; any case); nothing for any other name.
+std::optional<ListFileKind> KnownEndingKindOf(std::string_view name);
+
 /// The layout of a .clt by its first bytes (`head`, at least the 12 header bytes to tell
 /// VBA-M's) and its size: VBA-M's when the header says version 1, type 1; 1.8b's when the file
 /// is exactly 8412 bytes long; else the current layout.

@@ -131,12 +131,21 @@ bool ReopenFile(Session& session, Prompter& prompter) {
   return read;
 }
 
+UiText RecentFileMissingQuestion(const std::string& path) {
+  return UiText(
+      MORVANE_TEXT("morvane",
+                   "ファイルが存在しません\n%1\n最近開いたファイルの一覧から削除しますか？"),
+      {UiText::Verbatim(path)});
+}
+
 bool OpenRecentFile(Session& session, Prompter& prompter, int n) {
   if (n < 1 || n > RecentFiles::kEntries) return false;
   // Saving under a new name first reorders the list; the entry chosen is still the one opened.
   const std::string chosen = session.recent.entries[static_cast<std::size_t>(n - 1)];
   if (!FileExists(chosen)) {
-    prompter.Message(kFileMissingMessage);
+    if (prompter.AskYesNo(RecentFileMissingQuestion(chosen)) == Answer::kYes) {
+      RemoveRecentFile(session.recent, n);
+    }
     return false;
   }
   return AskToSaveThenOpen(session, prompter, NameRule::kOpen,

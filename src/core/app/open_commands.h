@@ -19,7 +19,7 @@ namespace morvane {
 // GUI handler calls it and then refreshes the grid, the status labels, the caption
 // (session.doc.Caption()) and the recent-file menus, whatever it returned.
 
-/// Reopen or a recent entry whose file does not exist.
+/// Reopen's file does not exist.
 inline constexpr std::string_view kFileMissingMessage =
     MORVANE_TEXT("morvane", "ファイルが存在しません");
 // A filter has one description a line: each is a text of its own, which the file dialog
@@ -58,8 +58,12 @@ bool OpenFile(Session& session, Prompter& prompter);
 /// True when the file was read again.
 bool ReopenFile(Session& session, Prompter& prompter);
 
+/// The question asked when a recent entry's file `path` does not exist (Yes/No).
+UiText RecentFileMissingQuestion(const std::string& path);
+
 /// mnuLatelyFile<n>Click / popLatelyFile<n>Click: opens recent-file entry n (1..9) as a .clt
-/// file. True when it was loaded.
+/// file. When the file does not exist, asks RecentFileMissingQuestion; Yes takes the entry
+/// out of the list. True when it was loaded.
 bool OpenRecentFile(Session& session, Prompter& prompter, int n);
 
 /// The files dropped on the window: the first one is opened when it ends in .clt (any case),

@@ -69,6 +69,19 @@ bool UpdateRecentFiles(RecentFiles& recent, const std::string& file_name) {
   return true;
 }
 
+bool RemoveRecentFile(RecentFiles& recent, int index) {
+  if (index < 1 || index > RecentFiles::kEntries) return false;
+  auto& entries = recent.entries;
+  const auto removed = entries.begin() + (index - 1);
+  if (removed->empty()) return false;
+  std::move(removed + 1, entries.end(), removed);
+  entries.back().clear();
+  recent.count_text = std::to_string(
+      std::find_if(entries.begin(), entries.end(), [](const std::string& e) { return e.empty(); }) -
+      entries.begin());
+  return true;
+}
+
 std::string RecentFileCaption(const RecentFiles& recent, int index) {
   return std::to_string(index) + "  " + recent.entries[static_cast<std::size_t>(index - 1)];
 }

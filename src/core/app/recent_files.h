@@ -31,6 +31,10 @@ std::string FormatRecentFiles(const RecentFiles& recent);
 /// (it already was entry 1, or it cannot be kept in the line-based file).
 bool UpdateRecentFiles(RecentFiles& recent, const std::string& file_name);
 
+/// Takes entry `index` (1..9) out of the list: the entries after it move up one place and
+/// the count follows. False when there is no such entry.
+bool RemoveRecentFile(RecentFiles& recent, int index);
+
 /// Caption of recent-file item `index` (1..9): the digit, two blanks and the entry.
 std::string RecentFileCaption(const RecentFiles& recent, int index);
 /// Whether recent-file item `index` (1..9) is enabled: its entry is not empty.

@@ -35,24 +35,14 @@ bool WriteCltFile(const RecordImage& image, const Session& session, Prompter& pr
   return true;
 }
 
-// What a Save As dialog's answer asks for: the filter in use, and under "all files" the
-// name's ending (a peer's file, else `clt_kind`).
-ListFileKind KindOfFilter(std::size_t filter, const std::string& name, ListFileKind clt_kind) {
-  switch (static_cast<SaveAsFilter>(filter)) {
-    case SaveAsFilter::kVbam:
-      return ListFileKind::kVbamClt;
-    case SaveAsFilter::kRetroArchCht:
-      return ListFileKind::kRetroArchCht;
-    case SaveAsFilter::kMgbaCheats:
-      return ListFileKind::kMgbaCheats;
-    case SaveAsFilter::kAllFiles: {
-      const std::optional<ListFileKind> named = ListFileKindOfName(name, NameRule::kOpen);
-      return named && PeerFormatOf(*named) ? *named : clt_kind;
-    }
-    case SaveAsFilter::kClt:
-      break;
-  }
-  return clt_kind;
+// Writes the list as a text or CSV list under the name it is saved as, after the refusals
+// Save gives such a name.
+bool WriteTextListAsSaved(Session& session, Prompter& prompter, const std::string& name,
+                          TextListKind kind) {
+  const TextOutputCommand command = kind == TextListKind::kText ? TextOutputCommand::kSaveTextName
+                                                                : TextOutputCommand::kSaveCsvName;
+  return !RefuseTextOutput(session, prompter, command) &&
+         WriteTextListFile(session, prompter, name, kind);
 }
 
 // Save As writing `clt_kind` (kClt, kClt18b or kVbamClt) unless its dialog asks otherwise.
@@ -65,17 +55,26 @@ bool SaveAsKindThroughDialog(Session& session, Prompter& prompter, ListFileKind 
   // The 1.8b command keeps its own dialog; the others offer every format written.
   std::size_t filter = 0;
   FileDialogRequest dialog{std::string(kCltDialogFilter), session.dialog_folder};
+  dialog.initial_file = session.doc.file_name;
   if (clt_kind != ListFileKind::kClt18b) {
     dialog.filter = std::string(kSaveAsDialogFilter);
     if (clt_kind == ListFileKind::kVbamClt) filter = static_cast<std::size_t>(SaveAsFilter::kVbam);
     dialog.chosen_filter = &filter;
   }
   if (std::optional<std::filesystem::path> chosen = prompter.ChooseSaveFile(dialog)) {
-    const ListFileKind kind = KindOfFilter(filter, chosen->string(), clt_kind);
-    const std::string name = NameWithEnding(chosen->string(), kind);
-    const std::optional<PeerFormat> peer = PeerFormatOf(kind);
-    const bool written = peer ? ExportPeerFile(session, prompter, name, *peer)
-                              : WriteCltFile(*image, session, prompter, name, kind);
+    const ListFileKind kind = SaveAsKindOf(filter, chosen->string(), clt_kind);
+    // A name with a known ending is kept as typed (".text" stays).
+    const std::string name = KnownEndingKindOf(chosen->string())
+                                 ? chosen->string()
+                                 : NameWithEnding(chosen->string(), kind);
+    bool written = false;
+    if (const std::optional<PeerFormat> peer = PeerFormatOf(kind)) {
+      written = ExportPeerFile(session, prompter, name, *peer);
+    } else if (const std::optional<TextListKind> text = TextListKindOf(kind)) {
+      written = WriteTextListAsSaved(session, prompter, name, *text);
+    } else {
+      written = WriteCltFile(*image, session, prompter, name, kind);
+    }
     if (!written) return false;
     session.doc.file_name = name;
     UpdateRecentFiles(session.recent, name);
@@ -87,6 +86,29 @@ bool SaveAsKindThroughDialog(Session& session, Prompter& prompter, ListFileKind 
 }
 
 }  // namespace
+
+ListFileKind SaveAsKindOf(std::size_t filter, std::string_view name, ListFileKind clt_kind) {
+  ListFileKind filter_kind = clt_kind;
+  switch (static_cast<SaveAsFilter>(filter)) {
+    case SaveAsFilter::kVbam:
+      filter_kind = ListFileKind::kVbamClt;
+      break;
+    case SaveAsFilter::kRetroArchCht:
+      filter_kind = ListFileKind::kRetroArchCht;
+      break;
+    case SaveAsFilter::kMgbaCheats:
+      filter_kind = ListFileKind::kMgbaCheats;
+      break;
+    case SaveAsFilter::kClt:
+    case SaveAsFilter::kAllFiles:
+      break;
+  }
+  const std::optional<ListFileKind> named = KnownEndingKindOf(name);
+  if (!named) return filter_kind;
+  // A .clt name keeps the layout of a .clt filter; under another filter, the command's.
+  if (*named == ListFileKind::kClt) return IsCltKind(filter_kind) ? filter_kind : clt_kind;
+  return *named;
+}
 
 bool AskToSave(Session& session, Prompter& prompter) {
   if (!IsModified(session.doc)) return true;

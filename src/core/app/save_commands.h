@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
+#include "app/list_file_kinds.h"
 #include "app/session.h"
 #include "base/prompter.h"
 #include "base/ui_text.h"
@@ -34,6 +36,12 @@ inline constexpr std::string_view kSaveAsDialogFilter =
 /// The filters of kSaveAsDialogFilter, in order.
 enum class SaveAsFilter { kClt, kVbam, kRetroArchCht, kMgbaCheats, kAllFiles };
 
+/// What a Save As dialog's answer asks for: a name with a known ending (KnownEndingKindOf) is
+/// written in the format of its ending whatever the filter (a .clt in the filter's layout when
+/// that is a .clt filter, else in `clt_kind`); any other name in the format of the filter in
+/// use (`filter`, an index into kSaveAsDialogFilter), under "all files" in `clt_kind`.
+ListFileKind SaveAsKindOf(std::size_t filter, std::string_view name, ListFileKind clt_kind);
+
 /// AskToSave: when the list is modified asks kModifiedQuestion; Yes runs Save As.
 /// True to go on (not modified, No, or Save As wrote a file); false to abandon the command.
 bool AskToSave(Session& session, Prompter& prompter);
@@ -45,11 +53,11 @@ bool AskToSave(Session& session, Prompter& prompter);
 /// CltKindOfFile. True when written.
 bool SaveFile(Session& session, Prompter& prompter);
 
-/// mnuSaveAsFileClick: the record builder, the save dialog, then what its filter in use asks
-/// for: the current layout (8012 bytes), VBA-M's layout, a .cht or a .cheats file; the ending
-/// is appended when missing. Under "all files" the name's ending decides, a .clt of the current
-/// layout when it names no peer's file. The name becomes the current file name.
-/// True when a file was written.
+/// mnuSaveAsFileClick: the record builder, the save dialog (starting from the document's file
+/// when it has one), then what SaveAsKindOf makes of the filter in use and the name: the
+/// current layout (8012 bytes), VBA-M's layout, a .cht or a .cheats file, or a text or CSV
+/// list; the filter's ending is appended to a name without a known ending. The name becomes
+/// the current file name. True when a file was written.
 bool SaveFileAs(Session& session, Prompter& prompter);
 
 /// As SaveFileAs with the VBA-M filter: the record builder, the save dialog, then VBA-M's

@@ -89,6 +89,12 @@ void PrepareScan(const std::vector<SearchAddressRecord>& table, std::string_view
 
 }  // namespace
 
+UiText SearchTableMissingText(const std::filesystem::path& program_folder) {
+  return UiText("%1\n%2", {UiText(kSearchTableMissingMessage),
+                           UiText(MORVANE_TEXT("morvane", "場所: %1"),
+                                  {UiText::Verbatim(program_folder.string())})});
+}
+
 AcquisitionStart StartSearchAcquisition(const std::filesystem::path& program_folder,
                                         SearchMethod method, std::string_view start_text,
                                         std::string_view end_text, ProcessSystem& system,
@@ -97,7 +103,7 @@ AcquisitionStart StartSearchAcquisition(const std::filesystem::path& program_fol
   const std::filesystem::path path = program_folder / kSearchTableFileName;
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    prompter.Message(kSearchTableMissingMessage);
+    prompter.Message(SearchTableMissingText(program_folder));
     return start;
   }
   const FileBytes file = ReadBoundedFile(path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/prompter.h"
+#include "base/ui_text.h"
 #include "emulator/process_system.h"
 #include "emulator/search_results.h"
 
@@ -33,9 +34,13 @@ struct AcquisitionStart {
   std::optional<ScanTarget> scan;
 };
 
+/// kSearchTableMissingMessage with a line naming `program_folder`, where the file is looked
+/// for.
+UiText SearchTableMissingText(const std::filesystem::path& program_folder);
+
 /// GetSearchDataButtonClick up to the scan: VbaSearchAddress.dat missing gives
-/// kSearchTableMissingMessage; an empty file ends silently. The simple method walks groups,
-/// processes and records as FindEmulator does ("FileVersion" beginning with the record's
+/// SearchTableMissingText (for either method); an empty file ends silently. The simple method walks
+/// groups, processes and records as FindEmulator does ("FileVersion" beginning with the record's
 /// version text) and reads the array at the first match's address; the scan method takes the
 /// first process whose "OriginalFileName" begins with a group's exe_name and the range of
 /// `start_text` to `end_text` (hexadecimal; 0x1100000 to 0x6600000 when the start is not below

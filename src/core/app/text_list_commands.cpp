@@ -93,16 +93,16 @@ bool OpenTextFile(Session& session, Prompter& prompter) {
 
 bool SaveAsText(Session& session, Prompter& prompter) {
   SetDialogFolders(session);
-  return ExportThroughDialog(
-      session, prompter, TextListKind::kText,
-      FileDialogRequest{std::string(kTextSaveDialogFilter), session.dialog_folder}, nullptr);
+  FileDialogRequest dialog{std::string(kTextSaveDialogFilter), session.dialog_folder};
+  dialog.title = UiText(kTextSaveDialogTitle);
+  return ExportThroughDialog(session, prompter, TextListKind::kText, dialog, nullptr);
 }
 
 bool SaveAsCsv(Session& session, Prompter& prompter) {
-  return ExportThroughDialog(
-      session, prompter, TextListKind::kCsv,
-      FileDialogRequest{std::string(kCsvSaveDialogFilter), session.csv_dialog_folder},
-      &session.csv_dialog_folder);
+  FileDialogRequest dialog{std::string(kCsvSaveDialogFilter), session.csv_dialog_folder};
+  dialog.title = UiText(kCsvSaveDialogTitle);
+  return ExportThroughDialog(session, prompter, TextListKind::kCsv, dialog,
+                             &session.csv_dialog_folder);
 }
 
 bool ExportTextList(const Session& session, Prompter& prompter, const std::filesystem::path& path,

@@ -34,6 +34,13 @@ inline constexpr std::string_view kCsvSaveDialogFilter =
     MORVANE_TEXT("morvane", "CSVファイル (*.csv)") "|*.csv|"
     MORVANE_TEXT("morvane", "すべてのファイル (*.*)") "|*.*";
 // clang-format on
+/// Title of the text save dialog: the command saves a copy as text, not the list under a new
+/// name.
+inline constexpr std::string_view kTextSaveDialogTitle =
+    MORVANE_TEXT("morvane", "テキストファイルに保存");
+/// Title of the CSV save dialog.
+inline constexpr std::string_view kCsvSaveDialogTitle =
+    MORVANE_TEXT("morvane", "CSVファイルに保存");
 
 /// The two line-based list layouts besides the .clt image.
 enum class TextListKind { kText, kCsv };

@@ -21,6 +21,11 @@ struct FileDialogRequest {
   /// When set, receives the index of the filter pair in use when the user chose a file
   /// (0 for the first), so a save command can tell two filters of the same pattern apart.
   std::size_t* chosen_filter = nullptr;
+  /// The file a save dialog starts from (its folder and name, in place of initial_folder);
+  /// empty: none.
+  std::filesystem::path initial_file = {};
+  /// The dialog's title; none: the platform's own ("Save As").
+  std::optional<UiText> title = std::nullopt;
 };
 
 /// The only way the core talks to the user. The GUI implements it with dialogs,

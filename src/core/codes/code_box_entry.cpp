@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "base/ascii.h"
 #include "base/hex.h"
 #include "base/lines.h"
+#include "base/text_encoding.h"
 #include "base/ui_text.h"
 #include "codes/normalize.h"
 #include "model/comment_cut.h"
@@ -212,12 +214,18 @@ class CommentAssigner {
     return std::move(entries_);
   }
 
+  // The codes after the 100th.
+  int left_out() const { return left_out_; }
+
  private:
   // A comment stands above its codes; a comment with no code after it is dropped.
   void AddCommentFirst(std::string word, bool is_code) {
     if (is_code) {
-      if (entries_.size() < kMaxEntries)
+      if (entries_.size() < kMaxEntries) {
         entries_.push_back({CanonicalCode(std::move(word)), comment_});
+      } else {
+        ++left_out_;
+      }
       return;
     }
     if (last_was_code_) comment_.clear();
@@ -232,8 +240,9 @@ class CommentAssigner {
       if (!last_was_code_) CloseRun();
       if (entries_.size() < kMaxEntries) {
         entries_.push_back({CanonicalCode(std::move(word)), {}});
-      } else if (!last_was_code_) {
-        run_dropped_ = true;
+      } else {
+        ++left_out_;
+        if (!last_was_code_) run_dropped_ = true;
       }
       return;
     }
@@ -253,6 +262,7 @@ class CommentAssigner {
   bool codes_first_ = false;
   bool last_was_code_ = false;
   bool run_dropped_ = false;
+  int left_out_ = 0;
 };
 
 }  // namespace
@@ -261,20 +271,26 @@ BoxReading ReadDividedBox(std::string_view box, std::string_view comment) {
   BoxReading reading;
   LineReader lines(box);
   std::string_view line;
-  bool valid = true;
+  int number = 0;
   std::vector<std::string> codes;
   while (codes.size() < kMaxEntries && lines.Next(line)) {
+    ++number;
     const std::string normalized = NormalizeCodeText(line);
     const std::string_view code = TrimSeparators(normalized);
     if (code.empty()) continue;
-    if (!IsDividedCode(code)) valid = false;
+    if (!IsDividedCode(code) && !reading.first_bad_line) {
+      reading.first_bad_line = BoxLine{number, std::string(TrimSeparators(line))};
+    }
     codes.push_back(ToUpperAscii(code));
+  }
+  while (lines.Next(line)) {
+    if (!TrimSeparators(NormalizeCodeText(line)).empty()) ++reading.left_out;
   }
   if (codes.empty()) {
     reading.refusal = std::string(kNoCodeMessage);
     return reading;
   }
-  if (!valid) {
+  if (reading.first_bad_line) {
     reading.refusal = std::string(kBadFormat);
     return reading;
   }
@@ -301,6 +317,7 @@ BoxReading ReadCombinedBox(std::string_view box) {
     return reading;
   }
   reading.entries = assigner.Finish();
+  reading.left_out = assigner.left_out();
   return reading;
 }
 
@@ -319,6 +336,7 @@ CodeEntryResult PlaceEntries(Document& doc, const std::vector<PendingEntry>& ent
     doc.list.PlaceEntry(row, {std::string(kMarkEnabled), entry.code, entry.comment});
     ++result.placed;
   }
+  result.not_entered = static_cast<int>(entries.size()) - result.placed;
   RecordUndoStep(doc);
   return result;
 }
@@ -329,9 +347,19 @@ CodeEntryResult EnterCodeBox(Document& doc, std::string_view box, std::string_vi
       mode == EntryMode::kDivided ? ReadDividedBox(box, comment) : ReadCombinedBox(box);
   if (reading.refusal) {
     prompter.Message(*reading.refusal);
-    return {};
+    CodeEntryResult refused;
+    refused.first_bad_line = reading.first_bad_line;
+    return refused;
   }
-  return PlaceEntries(doc, reading.entries, prompter);
+  CodeEntryResult result = PlaceEntries(doc, reading.entries, prompter);
+  result.not_entered += reading.left_out;
+  return result;
+}
+
+UiText BadLineNotice(const BoxLine& line) {
+  return UiText(
+      MORVANE_TEXT("morvane", "%1行目が対応していない形式です: %2"),
+      {UiText::Verbatim(std::to_string(line.number)), UiText::Verbatim(Cp932ToUtf8(line.text))});
 }
 
 }  // namespace morvane

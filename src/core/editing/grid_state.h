@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/cheat_list.h"
@@ -60,6 +61,10 @@ struct GridCommandResult {
   std::optional<std::string> clipboard_text;
   /// The status labels to rewrite.
   StatusLabelSet labels;
+  /// The first and last row a paste filled (1-based), for the view to show them.
+  std::optional<std::pair<int, int>> filled_rows = std::nullopt;
+  /// Entries a paste could not place for want of a free row.
+  int not_entered = 0;
 };
 
 }  // namespace morvane

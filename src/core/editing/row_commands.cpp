@@ -1,6 +1,7 @@
 #include "editing/row_commands.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editing/current_cell.h"
 
@@ -90,7 +91,10 @@ GridCommandResult CutRows(Document& doc, RowClipboard& clipboard, GridState& /*s
 
 GridCommandResult PasteRows(Document& doc, RowClipboard& clipboard, GridState& /*state*/,
                             Prompter& prompter) {
-  return Recorded(doc, kCountersAndType, [&] {
+  int placed = 0;
+  int first = 0;
+  int last = 0;
+  GridCommandResult result = Recorded(doc, kCountersAndType, [&] {
     CheatList& list = doc.list;
     int row = SelectedRows(doc).top;
     for (const CheatRow& entry : clipboard.rows) {
@@ -102,8 +106,13 @@ GridCommandResult PasteRows(Document& doc, RowClipboard& clipboard, GridState& /
         }
       }
       list.PlaceEntry(row, entry);
+      if (placed++ == 0) first = row;
+      last = row;
     }
   });
+  if (placed > 0) result.filled_rows = std::make_pair(first, last);
+  result.not_entered = static_cast<int>(clipboard.rows.size()) - placed;
+  return result;
 }
 
 GridCommandResult DeleteRows(Document& doc, RowClipboard& /*clipboard*/, GridState& /*state*/,

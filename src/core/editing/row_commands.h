@@ -33,7 +33,8 @@ GridCommandResult CutRows(Document& doc, RowClipboard& clipboard, GridState& sta
                           Prompter& prompter);
 /// Paste (`popPasteClick`): the clipboard entries fill the free rows at and below the
 /// selection's top row in order, skipping used rows; when the rows run out, the message
-/// kNoMoreCodesMessage and the entries placed so far stay. The clipboard is kept.
+/// kNoMoreCodesMessage and the entries placed so far stay. The clipboard is kept. The result
+/// names the first and last row filled and counts the entries left out.
 GridCommandResult PasteRows(Document& doc, RowClipboard& clipboard, GridState& state,
                             Prompter& prompter);
 /// Delete (`popDeleteClick`): the rows of the selection become free; the clipboard is kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/ui_text.h"
@@ -10,5 +11,12 @@ namespace morvane {
 /// list with no entry to save or export).
 inline constexpr std::string_view kNoCodeMessage =
     MORVANE_TEXT("morvane", "コードが入力されていません");
+
+/// The status notice after a paste or a code entry that left `count` codes out, the list
+/// having no free row for them.
+inline UiText NotEnteredNotice(int count) {
+  return UiText(MORVANE_TEXT("morvane", "空き行がないため、%1個のコードを入力できませんでした"),
+                {UiText::Verbatim(std::to_string(count))});
+}
 
 }  // namespace morvane

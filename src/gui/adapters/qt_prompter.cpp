@@ -108,9 +108,11 @@ std::optional<std::filesystem::path> QtPrompter::ChooseSaveFile(const FileDialog
   const QString filters = QtFileFilter(request.filter);
   QString selected;
   // The writer replaces an existing file without asking, as the save commands are meant to.
-  std::optional<std::filesystem::path> chosen = ChosenPath(
-      QFileDialog::getSaveFileName(parent_, QString(), PathText(request.initial_folder), filters,
-                                   &selected, QFileDialog::DontConfirmOverwrite));
+  const QString title = request.title ? i18n::ShowText(*request.title) : QString();
+  const std::filesystem::path& start =
+      request.initial_file.empty() ? request.initial_folder : request.initial_file;
+  std::optional<std::filesystem::path> chosen = ChosenPath(QFileDialog::getSaveFileName(
+      parent_, title, PathText(start), filters, &selected, QFileDialog::DontConfirmOverwrite));
   if (chosen && request.chosen_filter != nullptr) {
     const qsizetype index = filters.split(QStringLiteral(";;")).indexOf(selected);
     *request.chosen_filter = index < 0 ? 0 : static_cast<std::size_t>(index);

@@ -1,5 +1,6 @@
 #include "gui/grid/cheat_grid.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QHeaderView>
@@ -107,6 +108,31 @@ CheatGrid::CheatGrid(QWidget* parent) : QTableView(parent), delegate_(new CheatG
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The focus frame follows the focus into and out of the in-place editor too.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (old == this || now == this || isAncestorOf(old) || isAncestorOf(now)) update();
+  });
+}
+
+bool CheatGrid::HasFocusWithin() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr && (focus == this || isAncestorOf(focus));
+}
+
+bool CheatGrid::event(QEvent* event) {
+  const bool handled = QTableView::event(event);
+  // The style draws no focus frame around an item view; without one a keyboard user cannot
+  // tell that the keys now go to the grid.
+  if (event->type() == QEvent::Paint && HasFocusWithin()) {
+    QPainter painter(this);
+    const QColor color = palette().color(QPalette::Highlight);
+    const int width = std::max(frameWidth(), 1);
+    for (int i = 0; i < width; ++i) {
+      painter.setPen(color);
+      painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+    }
+  }
+  return handled;
 }
 
 void CheatGrid::SetModelWithHook(QAbstractItemModel* model,
@@ -171,6 +197,19 @@ void CheatGrid::MoveTo(int row, int column, int top, int bottom) {
   selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
   selectionModel()->setCurrentIndex(m->index(row - 1, column), QItemSelectionModel::NoUpdate);
   scrollTo(m->index(row - 1, column));
+}
+
+void CheatGrid::RevealRows(int top, int bottom) {
+  QAbstractItemModel* m = model();
+  if (m == nullptr) return;
+  // The bottom first, then the top: the top shows whatever the rows' height.
+  scrollTo(m->index(bottom - 1, 0));
+  scrollTo(m->index(top - 1, 0));
+}
+
+bool CheatGrid::ShowsRows(int top, int bottom) const {
+  return rowViewportPosition(top - 1) >= 0 &&
+         rowViewportPosition(bottom - 1) + rowHeight(bottom - 1) <= viewport()->height();
 }
 
 void CheatGrid::RefreshEditor() {

@@ -100,6 +100,13 @@ class CheatGrid : public QTableView {
   void SetEditMode(bool on);
   /// The open in-place editor, or null.
   QLineEdit* Editor() const;
+  /// True when the keyboard's focus is on the grid or its in-place editor (the grid then
+  /// draws its focus frame).
+  bool HasFocusWithin() const;
+  /// Scrolls so that rows top..bottom (1-based) show, as many of them as fit from `top` on.
+  void RevealRows(int top, int bottom);
+  /// True when rows top..bottom (1-based) all show whole.
+  bool ShowsRows(int top, int bottom) const;
 
  signals:
   /// The popup menu is asked for at a screen position.
@@ -115,6 +122,8 @@ class CheatGrid : public QTableView {
   void RowBlockDropped(int start_row, int drop_row);
 
  protected:
+  /// Draws the focus frame over the grid's own frame after the frame is painted.
+  bool event(QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/config_files.h"
+#include "app/emulator_commands.h"
 #include "app/session.h"
 #include "base/language.h"
 #include "base/prompter.h"
@@ -51,6 +52,8 @@ struct StartOptions {
   std::optional<std::string> open_file = std::nullopt;
   /// The installed program's share/morvane folder (the manual); empty when run from a build.
   std::filesystem::path share_folder = {};
+  /// The source tree of a program run from its build folder (its manual); empty otherwise.
+  std::filesystem::path source_tree = {};
   /// The interface's language: the manual opens in it.
   Language language = Language::kJapanese;
   /// The running processes the emulator commands look at; null: the system's own.
@@ -251,6 +254,10 @@ class TMainForm : public QMainWindow {
 
   // Entry area (main_form_entry.cpp).
   void ReadCheatType();
+
+  // Emulator link (main_form_emulator.cpp): the read of ToolOpenVbaCheatClick and of the
+  // activation, which tells nobody that no emulator runs.
+  EmulatorOutcome ReadEmulatorList();
 
   // Tool windows (main_form_tools.cpp).
   // A tool window is opened with the main window no longer kept on top.

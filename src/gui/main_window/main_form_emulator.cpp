@@ -12,16 +12,30 @@
 #include "gui/adapters/emulator_windows.h"
 #include "gui/main_window/main_form.h"
 #include "gui/tool_windows/search_data_input_form.h"
+#include "i18n/translations.h"
 
 namespace morvane::gui {
 
-void TMainForm::ToolOpenVbaCheatClick() {
+namespace {
+
+// A command found no emulator: the status bar says so, where no box is shown.
+void NoticeNoEmulator(TMainForm& form, EmulatorOutcome outcome) {
+  if (outcome == EmulatorOutcome::kNotFound) {
+    form.ShowNotice(i18n::ShowText(UiText(kEmulatorNotFoundNotice)));
+  }
+}
+
+}  // namespace
+
+void TMainForm::ToolOpenVbaCheatClick() { NoticeNoEmulator(*this, ReadEmulatorList()); }
+
+EmulatorOutcome TMainForm::ReadEmulatorList() {
   // The button shows the always-read setting, not a toggle of its own.
   tool_open_vba_->setChecked(session_.settings.always_read_vba);
   TakeCursorFromGrid();
-  if (ReadFromEmulator(session_, *process_system_, *prompter_) == EmulatorOutcome::kDone) {
-    ShowDocument();
-  }
+  const EmulatorOutcome outcome = ReadFromEmulator(session_, *process_system_, *prompter_);
+  if (outcome == EmulatorOutcome::kDone) ShowDocument();
+  return outcome;
 }
 
 void TMainForm::ToolSaveVbaCheatClick() {
@@ -29,6 +43,7 @@ void TMainForm::ToolSaveVbaCheatClick() {
   const EmulatorOutcome outcome = WriteToEmulator(session_, *process_system_, *prompter_);
   // Closing up blank rows on the way changes the grid.
   ShowDocument();
+  NoticeNoEmulator(*this, outcome);
   if (session_.settings.activate_vba_after_write && EmulatorWasFound(outcome)) {
     if (options_.raise_emulator_windows) {
       options_.raise_emulator_windows();
@@ -39,7 +54,8 @@ void TMainForm::ToolSaveVbaCheatClick() {
 }
 
 void TMainForm::AppOnActivate() {
-  if (session_.settings.always_read_vba) ToolOpenVbaCheatClick();
+  // Coming back to the window says nothing when no emulator runs: that is no command's answer.
+  if (session_.settings.always_read_vba) ReadEmulatorList();
 }
 
 void TMainForm::mnuSearchDataInputFormClick() {

@@ -8,6 +8,8 @@
 #include "codes/single_entry.h"
 #include "gui/adapters/cp932_text.h"
 #include "gui/main_window/main_form.h"
+#include "i18n/translations.h"
+#include "model/list_messages.h"
 
 namespace morvane::gui {
 namespace {
@@ -47,10 +49,16 @@ void TMainForm::CheatInputButtonClick() {
 }
 
 void TMainForm::CodeInputButtonClick() {
-  RunDocumentCommand([this] {
-    EnterCodeBox(session_.doc, ToCp932(code_memo_->toPlainText()), ToCp932(comment_edit_->text()),
-                 session_.settings.entry_mode, *prompter_);
+  CodeEntryResult result;
+  RunDocumentCommand([&] {
+    result = EnterCodeBox(session_.doc, ToCp932(code_memo_->toPlainText()),
+                          ToCp932(comment_edit_->text()), session_.settings.entry_mode, *prompter_);
   });
+  if (result.first_bad_line) {
+    ShowNotice(i18n::ShowText(BadLineNotice(*result.first_bad_line)));
+  } else if (result.not_entered > 0) {
+    ShowNotice(i18n::ShowText(NotEnteredNotice(result.not_entered)));
+  }
 }
 
 void TMainForm::CheatTypeRadioGroupClick() { ReadCheatType(); }

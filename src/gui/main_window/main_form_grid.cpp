@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "editing/clipboard_text.h"
+#include "editing/current_cell.h"
 #include "editing/grid_double_click.h"
 #include "editing/row_commands.h"
 #include "editing/search_replace.h"
@@ -14,6 +15,8 @@
 #include "gui/adapters/cp932_text.h"
 #include "gui/grid/cheat_grid.h"
 #include "gui/main_window/main_form.h"
+#include "i18n/translations.h"
+#include "model/list_messages.h"
 
 namespace morvane::gui {
 
@@ -29,13 +32,21 @@ void TMainForm::ReadGridState() {
 void TMainForm::RunGridCommand(const std::function<GridCommandResult()>& command) {
   TakeCursorFromGrid();
   ReadGridState();
-  const GridCommandResult result = command();
+  GridCommandResult result = command();
+  // Pasted rows out of sight are selected and brought into view, so that they are found.
+  const auto filled = result.filled_rows;
+  const bool reveal = filled && !grid_->ShowsRows(filled->first, filled->second);
+  if (reveal && SelectRows(session_.doc, grid_state_, filled->first, filled->second)) {
+    result.labels.code_type = result.labels.row = true;
+  }
   // A command may end edit mode (a double click on the state column, selecting rows).
   if (grid_state_.edit_mode != grid_->IsEditMode()) grid_->SetEditMode(grid_state_.edit_mode);
   ShowDocument(result.labels);
+  if (reveal) grid_->RevealRows(filled->first, filled->second);
   if (result.clipboard_text) {
     QGuiApplication::clipboard()->setText(FromCp932(*result.clipboard_text));
   }
+  if (result.not_entered > 0) ShowNotice(i18n::ShowText(NotEnteredNotice(result.not_entered)));
 }
 
 void TMainForm::RunGridCommand(GridCommand command) {

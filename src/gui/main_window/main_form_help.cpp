@@ -10,7 +10,8 @@
 namespace morvane::gui {
 
 void TMainForm::mnuHelpOpenClick() {
-  const auto help = FindHelpFile(*prompter_, options_.share_folder, options_.language);
+  const auto help = FindHelpFile(
+      *prompter_, ManualPlaces{options_.share_folder, options_.source_tree}, options_.language);
   if (!help) return;
   const QString page = QDir::current().absoluteFilePath(FromUtf8(help->string()));
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {

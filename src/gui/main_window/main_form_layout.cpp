@@ -5,11 +5,13 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QValidator>
 
 #include "gui/adapters/fonts.h"
@@ -29,6 +31,19 @@ class LowerCaseValidator : public QValidator {
   State validate(QString& input, int&) const override {
     input = input.toLower();
     return Acceptable;
+  }
+};
+
+// Ctrl+Tab in the code box types the tab that Tab no longer types there.
+class CtrlTabTypesTab : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Tab || key->modifiers() != Qt::ControlModifier) return false;
+    static_cast<QPlainTextEdit*>(watched)->insertPlainText(QStringLiteral("\t"));
+    return true;
   }
 };
 
@@ -145,7 +160,7 @@ QWidget* TMainForm::BuildGroundPanel() {
   QLabel* comment_caption = Caption(panel, tr("コメント："), QRect(6, 72, 58, 20));
   comment_edit_ = Edit(panel, "CheatCodeCommentEdit", QRect(64, 71, 196, 21));
   MakeRoomForCaption(comment_caption, comment_edit_);
-  auto* cheat_input = new QPushButton(tr("チートを入力"), panel);
+  auto* cheat_input = new QPushButton(tr("チートを入力(&I)"), panel);
   cheat_input->setObjectName(QStringLiteral("CheatInputButton"));
   cheat_input->setGeometry(264, 70, 94, 23);
   connect(cheat_input, &QPushButton::clicked, this, &TMainForm::CheatInputButtonClick);
@@ -171,10 +186,21 @@ QWidget* TMainForm::BuildGroundPanel() {
   code_memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   code_memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   code_memo_->setFont(FixedFont(12));
-  auto* code_input = new QPushButton(tr("コードを入力"), panel);
+  // Tab and Shift+Tab leave the box as they leave every other; Ctrl+Tab types a tab.
+  code_memo_->setTabChangesFocus(true);
+  code_memo_->installEventFilter(new CtrlTabTypesTab(code_memo_));
+  auto* code_input = new QPushButton(tr("コードを入力(&O)"), panel);
   code_input->setObjectName(QStringLiteral("CodeInputButton"));
   code_input->setGeometry(364, 111, 152, 19);
   connect(code_input, &QPushButton::clicked, this, &TMainForm::CodeInputButtonClick);
+  // The button's mnemonic is its shortcut; the key of the whole window is a shortcut of its own.
+  auto* code_input_key = new QShortcut(this);
+  code_input_key->setObjectName(QStringLiteral("CodeInputKey"));
+  code_input_key->setKeys(
+      {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  connect(code_input_key, &QShortcut::activated, code_input, &QPushButton::click);
+  code_input->setToolTip(tr("コード欄のコードを入力 (%1)")
+                             .arg(code_input_key->key().toString(QKeySequence::NativeText)));
 
   auto small_button = [panel](const char* name, const QString& text, const QString& hint, int y) {
     auto* b = new QPushButton(text, panel);

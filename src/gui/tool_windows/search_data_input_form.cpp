@@ -1,6 +1,8 @@
 #include "gui/tool_windows/search_data_input_form.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "app/search_commands.h"
 #include "emulator/memory_scan.h"
@@ -59,6 +62,15 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, i
   return button;
 }
 
+// The width a title bar needs to show `title` whole: the text in the bold face many window
+// managers use, and room for the icon and the buttons beside it.
+int TitleBarWidth(const QString& title) {
+  constexpr int kIconAndButtons = 120;
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(title) + kIconAndButtons;
+}
+
 }  // namespace
 
 TSearchDataInputForm::TSearchDataInputForm(
@@ -72,8 +84,11 @@ TSearchDataInputForm::TSearchDataInputForm(
   setObjectName(QStringLiteral("SearchDataInputForm"));
   setWindowTitle(tr("改造コードの検索結果入力支援"));
   setFont(ProportionalFont(11));
+  // The parts keep their narrow column; a window wide enough for its title centres it.
+  content_ = new QWidget(this);
+  content_->setObjectName(QStringLiteral("SearchDataContent"));
 
-  data_type_group_ = new QGroupBox(tr("データ部"), this);
+  data_type_group_ = new QGroupBox(tr("データ部"), content_);
   data_type_group_->setObjectName(QStringLiteral("DataTypeRadioGroup"));
   data_type_group_->setGeometry(kMargin, 2, kInnerWidth, 72);
   data_type_buttons_ = new QButtonGroup(this);
@@ -85,7 +100,7 @@ TSearchDataInputForm::TSearchDataInputForm(
            static_cast<int>(DataPart::kSpecified), 8, 52);
   data_type_buttons_->button(static_cast<int>(DataPart::kOld))->setChecked(true);
 
-  search_type_group_ = new QGroupBox(tr("取得法"), this);
+  search_type_group_ = new QGroupBox(tr("取得法"), content_);
   search_type_group_->setObjectName(QStringLiteral("SearchTypeRadioGroup"));
   search_type_group_->setGeometry(kMargin, 76, kInnerWidth, 40);
   search_type_buttons_ = new QButtonGroup(this);
@@ -98,21 +113,21 @@ TSearchDataInputForm::TSearchDataInputForm(
   if (simple_end > scan->x()) scan->move(simple_end, scan->y());
   search_type_buttons_->button(static_cast<int>(SearchMethod::kScan))->setChecked(true);
 
-  range_label_ = AddLabel(this, "StaticText1", tr("探索範囲："), kMargin, 120);
-  start_edit_ = AddEdit(this, "StartEdit", "1100000", QRect(kMargin, 136, 56, 20));
-  to_label_ = AddLabel(this, "Label2", QStringLiteral("to"), 63, 139);
-  reach_edit_ = AddEdit(this, "ReachEdit", "6800000", QRect(77, 136, 56, 20));
-  specified_label_ = AddLabel(this, "Label1", tr("指定値："), kMargin, 163);
-  specified_value_edit_ = AddEdit(this, "SpecifiedValueEdit", "", QRect(52, 160, 81, 20));
+  range_label_ = AddLabel(content_, "StaticText1", tr("探索範囲："), kMargin, 120);
+  start_edit_ = AddEdit(content_, "StartEdit", "1100000", QRect(kMargin, 136, 56, 20));
+  to_label_ = AddLabel(content_, "Label2", QStringLiteral("to"), 63, 139);
+  reach_edit_ = AddEdit(content_, "ReachEdit", "6800000", QRect(77, 136, 56, 20));
+  specified_label_ = AddLabel(content_, "Label1", tr("指定値："), kMargin, 163);
+  specified_value_edit_ = AddEdit(content_, "SpecifiedValueEdit", "", QRect(52, 160, 81, 20));
   specified_value_edit_->setEnabled(false);
-  get_button_ = AddButton(this, "GetSearchDataButton", tr("コードの検索結果を取得"), 184);
-  stop_button_ = AddButton(this, "StopSearchButton", tr("検索結果の探索を中断"), 210);
-  list_memo_ = new QPlainTextEdit(this);
+  get_button_ = AddButton(content_, "GetSearchDataButton", tr("コードの検索結果を取得"), 184);
+  stop_button_ = AddButton(content_, "StopSearchButton", tr("検索結果の探索を中断"), 210);
+  list_memo_ = new QPlainTextEdit(content_);
   list_memo_->setObjectName(QStringLiteral("SearchListMemo"));
   list_memo_->setFont(FixedFont(12));
   list_memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list_memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  output_button_ = AddButton(this, "OutputListDataButton", tr("リストをコード欄に出力"), 0);
+  output_button_ = AddButton(content_, "OutputListDataButton", tr("リストをコード欄に出力"), 0);
 
   connect(data_type_buttons_, &QButtonGroup::idClicked, this,
           &TSearchDataInputForm::DataTypeRadioGroupClick);
@@ -127,9 +142,9 @@ TSearchDataInputForm::TSearchDataInputForm(
           &TSearchDataInputForm::OutputListDataButtonClick);
 
   // The width is held; the height gives the list box its room.
-  setFixedWidth(kClientWidth);
+  setFixedWidth(std::max(kClientWidth, TitleBarWidth(windowTitle())));
   setMinimumHeight(kHeightBesideList + 1);
-  resize(kClientWidth, kHeightBesideList + kInitialListHeight);
+  resize(width(), kHeightBesideList + kInitialListHeight);
   LayOut();
 }
 
@@ -230,6 +245,7 @@ void TSearchDataInputForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TSearchDataInputForm::LayOut() {
+  content_->setGeometry((width() - kClientWidth) / 2, 0, kClientWidth, height());
   const int list_height = std::max(1, height() - kHeightBesideList);
   list_memo_->setGeometry(kMargin, kListTop, kInnerWidth, list_height);
   output_button_->move(kMargin, kListTop + list_height + kListGap);

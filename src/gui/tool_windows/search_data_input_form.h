@@ -74,6 +74,8 @@ class TSearchDataInputForm : public QWidget {
   std::vector<SearchRecordBytes> found_;  // written by the worker, read once it is joined
   quint64 scan_end_ = 0;
 
+  // The parts, in a column of the first width, centred in a window that may be wider.
+  QWidget* content_ = nullptr;
   QGroupBox* data_type_group_ = nullptr;
   QButtonGroup* data_type_buttons_ = nullptr;
   QGroupBox* search_type_group_ = nullptr;

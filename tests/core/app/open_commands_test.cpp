@@ -157,14 +157,38 @@ TEST(OpenCommandsTest, RecentEntries) {
   session.recent.entries = {(dir / "gone.clt").string(), (dir / "a.clt").string()};
   session.recent.count_text = "2";
   FakePrompter prompter;
+  // A gone file is named, and No keeps its entry.
+  prompter.answers = {Answer::kNo};
   EXPECT_FALSE(OpenRecentFile(session, prompter, 1));
-  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{"ファイルが存在しません"});
+  EXPECT_EQ(prompter.shown, std::vector<std::string>{
+                                "yesno: ファイルが存在しません\n" + (dir / "gone.clt").string() +
+                                "\n最近開いたファイルの一覧から削除しますか？"});
+  EXPECT_EQ(session.recent.entries[0], (dir / "gone.clt").string());
   EXPECT_FALSE(OpenRecentFile(session, prompter, 3));  // empty entry
   ASSERT_TRUE(OpenRecentFile(session, prompter, 2));
   EXPECT_EQ(session.doc.list.Row(1).comment, "a");
   EXPECT_EQ(session.recent.entries[0], (dir / "a.clt").string());
   EXPECT_EQ(session.recent.entries[1], (dir / "gone.clt").string());
   EXPECT_EQ(session.doc.Caption(), "Morvane  [" + (dir / "a.clt").string() + "]");
+}
+
+// Yes to the question about a gone file takes its entry out; the list closes up behind it and
+// the document stays as it was.
+TEST(OpenCommandsTest, AGoneRecentFileLeavesTheListOnYes) {
+  TempDir dir;
+  Session session;
+  SetRows(session, kRows);
+  session.recent.entries = {"/x/one.clt", (dir / "gone.clt").string(), "/x/three.clt"};
+  session.recent.count_text = "3";
+  FakePrompter prompter;
+  prompter.answers = {Answer::kYes};
+  EXPECT_FALSE(OpenRecentFile(session, prompter, 2));
+  RecentFiles expected;
+  expected.entries = {"/x/one.clt", "/x/three.clt"};
+  expected.count_text = "2";
+  EXPECT_EQ(session.recent, expected);
+  EXPECT_EQ(UsedRows(session), kRows);
+  EXPECT_EQ(prompter.shown.size(), 1u);
 }
 
 TEST(OpenCommandsTest, DroppedFilesAndTheCommandLine) {

@@ -167,7 +167,8 @@ TEST(PeerFileCommandsTest, SaveAsFollowsTheFilterInUse) {
       {SaveAsFilter::kRetroArchCht, "list", "list.cht"},
       {SaveAsFilter::kMgbaCheats, "list.CHEATS", "list.CHEATS"},
       {SaveAsFilter::kAllFiles, "list.cheats", "list.cheats"},
-      {SaveAsFilter::kAllFiles, "list.txt", "list.txt.clt"},
+      {SaveAsFilter::kAllFiles, "list.txt", "list.txt"},  // a text list, as its ending says
+      {SaveAsFilter::kAllFiles, "list.doc", "list.doc.clt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);

@@ -84,6 +84,30 @@ TEST(RecentFilesTest, UpdateMovesTheFileToTheFront) {
   }
 }
 
+TEST(RecentFilesTest, RemoveClosesUpBehindTheEntry) {
+  const RecentFiles nine = Listing({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+  struct Case {
+    RecentFiles before;
+    int index;
+    bool changed;
+    RecentFiles after;
+  };
+  const Case cases[] = {
+      {nine, 1, true, Listing({"2", "3", "4", "5", "6", "7", "8", "9"})},
+      {nine, 5, true, Listing({"1", "2", "3", "4", "6", "7", "8", "9"})},
+      {nine, 9, true, Listing({"1", "2", "3", "4", "5", "6", "7", "8"})},
+      {Listing({"a"}), 1, true, Listing({})},
+      {Listing({"a", "b"}), 3, false, Listing({"a", "b"})},  // no such entry
+      {Listing({"a", "b"}), 0, false, Listing({"a", "b"})},
+      {Listing({"a", "b"}), 10, false, Listing({"a", "b"})},
+  };
+  for (const Case& c : cases) {
+    RecentFiles recent = c.before;
+    EXPECT_EQ(RemoveRecentFile(recent, c.index), c.changed) << c.index;
+    EXPECT_EQ(recent, c.after) << c.index;
+  }
+}
+
 TEST(RecentFilesTest, CaptionsAndEnabledItems) {
   RecentFiles recent = ParseRecentFiles("2\r\n/a/x.clt\r\n/b/y.clt\r\n");
   EXPECT_EQ(RecentFileCaption(recent, 1), "1  /a/x.clt");

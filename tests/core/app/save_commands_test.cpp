@@ -80,6 +80,82 @@ TEST(SaveCommandsTest, RoundTripThroughBothLayouts) {
   EXPECT_EQ(prompter.shown.size(), 4u);  // four dialogs, nothing else
 }
 
+// A known ending decides the format whatever filter is in use; any other name takes the
+// filter's format (under "all files" the command's own .clt layout).
+TEST(SaveCommandsTest, SaveAsKindFollowsAKnownEndingBeforeTheFilter) {
+  using enum ListFileKind;
+  struct Case {
+    SaveAsFilter filter;
+    const char* name;
+    ListFileKind clt_kind;
+    ListFileKind kind;
+  };
+  const Case cases[] = {
+      {SaveAsFilter::kClt, "m3", kClt, kClt},
+      {SaveAsFilter::kClt, "m3.cheats", kClt, kMgbaCheats},
+      {SaveAsFilter::kClt, "m3.CHT", kClt, kRetroArchCht},
+      {SaveAsFilter::kClt, "m3.txt", kClt, kText},
+      {SaveAsFilter::kClt, "m3.text", kClt, kText},
+      {SaveAsFilter::kClt, "m3.Csv", kClt, kCsv},
+      {SaveAsFilter::kClt, "m3.doc", kClt, kClt},
+      {SaveAsFilter::kVbam, "m3", kClt, kVbamClt},
+      {SaveAsFilter::kVbam, "m3.clt", kClt, kVbamClt},
+      {SaveAsFilter::kVbam, "m3.cheats", kClt, kMgbaCheats},
+      {SaveAsFilter::kRetroArchCht, "m3", kClt, kRetroArchCht},
+      {SaveAsFilter::kRetroArchCht, "m3.cheats", kClt, kMgbaCheats},
+      {SaveAsFilter::kRetroArchCht, "m3.clt", kClt, kClt},
+      {SaveAsFilter::kMgbaCheats, "m3.clt", kVbamClt, kVbamClt},
+      {SaveAsFilter::kMgbaCheats, "m3.csv", kClt, kCsv},
+      {SaveAsFilter::kAllFiles, "m3", kClt18b, kClt18b},
+      {SaveAsFilter::kAllFiles, "m3.clt", kClt18b, kClt18b},
+      {SaveAsFilter::kAllFiles, "m3.cht", kClt, kRetroArchCht},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SaveAsKindOf(static_cast<std::size_t>(c.filter), c.name, c.clt_kind), c.kind)
+        << c.name << " under filter " << static_cast<int>(c.filter);
+  }
+}
+
+// Save As starts from the document's file; a known ending typed under the .clt filter writes
+// that format under the name as typed, and the document, its recent entry and its saved copy
+// follow as for any Save As.
+TEST(SaveCommandsTest, SaveAsStartsFromTheDocumentAndKeepsAKnownEnding) {
+  TempDir dir;
+  Session session;
+  SetRows(session, kRows);
+  FakePrompter prompter;
+  prompter.files = {dir / "m3.clt"};
+  ASSERT_TRUE(SaveFileAs(session, prompter));
+  EXPECT_EQ(prompter.file_requests.back().initial_file, fs::path());
+  EXPECT_FALSE(prompter.file_requests.back().title);  // the platform's "Save As"
+
+  session.doc.list.Row(1).comment = "edited";
+  const struct {
+    const char* typed;
+    std::uintmax_t size_checked;  // 0: not a list image
+  } saves[] = {{"m3.cheats", 0}, {"m3.text", 0}, {"m3.clt", kCltFileSize}};
+  std::string before = (dir / "m3.clt").string();
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.typed);
+    prompter.files = {dir / save.typed};
+    ASSERT_TRUE(SaveFileAs(session, prompter));
+    EXPECT_EQ(prompter.file_requests.back().initial_file, fs::path(before));
+    const fs::path written = dir / save.typed;
+    EXPECT_EQ(session.doc.file_name, written.string());
+    EXPECT_EQ(session.recent.entries[0], written.string());
+    EXPECT_FALSE(IsModified(session.doc));
+    EXPECT_FALSE(fs::exists(written.string() + ".clt"));
+    if (save.size_checked != 0) {
+      EXPECT_EQ(fs::file_size(written), save.size_checked);
+    }
+    before = written.string();
+  }
+  EXPECT_NE(ReadBytes(dir / "m3.cheats").find("edited"), std::string::npos);
+  EXPECT_NE(ReadBytes(dir / "m3.text").find("edited"), std::string::npos);
+  // The text list is lines, far shorter than a list image.
+  EXPECT_LT(fs::file_size(dir / "m3.text"), 1000u);
+}
+
 TEST(SaveCommandsTest, SavePromptAnswers) {
   struct Case {
     std::vector<Answer> answers;

@@ -74,12 +74,21 @@ TEST(SearchAcquisition, EndsWithItsMessageOrSilently) {
     bool lists_emptied;
   };
   const Case cases[] = {
+      // The message names the folder the file was looked for in ("<folder>" here), for
+      // either method.
       {"no table file",
        nullptr,
        SearchMethod::kScan,
        "1100000",
        OpenStatus::kOpened,
-       {"message: [VbaSearchAddress.dat]が見つかりません。"},
+       {"message: [VbaSearchAddress.dat]が見つかりません。\n場所: <folder>"},
+       false},
+      {"no table file, simple method",
+       nullptr,
+       SearchMethod::kSimple,
+       "1100000",
+       OpenStatus::kOpened,
+       {"message: [VbaSearchAddress.dat]が見つかりません。\n場所: <folder>"},
        false},
       {"empty table file", "", SearchMethod::kScan, "1100000", OpenStatus::kOpened, {}, false},
       {"no process of the name",
@@ -124,7 +133,13 @@ TEST(SearchAcquisition, EndsWithItsMessageOrSilently) {
     if (c.table != nullptr) WriteBytes(f.dir / "VbaSearchAddress.dat", c.table);
     f.system.processes[20].open = c.open;
     const AcquisitionStart start = f.Start(c.method, c.start);
-    EXPECT_EQ(f.prompter.shown, c.shown) << c.name;
+    std::vector<std::string> shown = c.shown;
+    for (std::string& text : shown) {
+      if (const auto at = text.find("<folder>"); at != std::string::npos) {
+        text.replace(at, 8, f.dir.path().string());
+      }
+    }
+    EXPECT_EQ(f.prompter.shown, shown) << c.name;
     EXPECT_EQ(start.lists_emptied, c.lists_emptied) << c.name;
     EXPECT_FALSE(start.results) << c.name;
     EXPECT_FALSE(start.scan) << c.name;

@@ -197,6 +197,10 @@ TEST(TextListCommands, ExportsWriteTheLayoutUnderTheChosenName) {
             "テキストファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*");
   EXPECT_EQ(prompter.file_requests[2].filter,
             "CSVファイル (*.csv)|*.csv|すべてのファイル (*.*)|*.*");
+  // Each dialog is titled as the export it is, not as Save As.
+  ASSERT_TRUE(prompter.file_requests[0].title && prompter.file_requests[2].title);
+  EXPECT_EQ(prompter.file_requests[0].title->Japanese(), "テキストファイルに保存");
+  EXPECT_EQ(prompter.file_requests[2].title->Japanese(), "CSVファイルに保存");
   // The exports change nothing in the document.
   EXPECT_EQ(session.doc.file_name, before.doc.file_name);
   EXPECT_EQ(session.doc.Caption(), before.doc.Caption());

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/text_encoding.h"
+#include "model/list_messages.h"
 #include "support/fake_prompter.h"
 
 namespace morvane {
@@ -284,6 +286,80 @@ TEST(PlacementTest, FillsAllHundredRowsFromAnEmptyList) {
   EXPECT_EQ(doc.list.Row(100), (CheatRow{" E ", "02001099:01", "HP"}));
   EXPECT_TRUE(prompter.Messages().empty());
   EXPECT_EQ(doc.list.InvariantViolation(), "");
+}
+
+// The codes that went into no row are counted, whether rows ran out or the box held more
+// than the 100 codes it is read for.
+TEST(PlacementTest, CountsTheCodesThatWereNotEntered) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> used;
+    int top;
+    std::string box;
+    EntryMode mode;
+    int placed;
+    int not_entered;
+  };
+  const Case cases[] = {
+      {"all fit", {}, 1, NumberedCodes(0, 3), EntryMode::kDivided, 3, 0},
+      {"rows run out", {99}, 99, NumberedCodes(0, 3), EntryMode::kDivided, 1, 2},
+      {"no free row", {100}, 100, NumberedCodes(0, 2), EntryMode::kCombined, 0, 2},
+      // Blank lines after the 100th code are no codes.
+      {"divided, past the 100th",
+       {},
+       1,
+       NumberedCodes(0, 105) + "\n\n",
+       EntryMode::kDivided,
+       100,
+       5},
+      {"combined, past the 100th",
+       {},
+       1,
+       "HP\n" + NumberedCodes(0, 120),
+       EntryMode::kCombined,
+       100,
+       20},
+      {"combined, runs past the 100th",
+       {},
+       1,
+       NumberedCodes(0, 98) + "A\n" + NumberedCodes(98, 3) + "B\n" + NumberedCodes(101, 4) + "C\n",
+       EntryMode::kCombined,
+       100,
+       5},
+      {"both", {50}, 50, NumberedCodes(0, 110), EntryMode::kDivided, 50, 60},
+  };
+  for (const Case& c : cases) {
+    Document doc = DocumentWithRows(c.used);
+    doc.cursor.top = c.top;
+    FakePrompter prompter;
+    const CodeEntryResult result = EnterCodeBox(doc, c.box, "", c.mode, prompter);
+    EXPECT_EQ(result.placed, c.placed) << c.name;
+    EXPECT_EQ(result.not_entered, c.not_entered) << c.name;
+  }
+  EXPECT_EQ(NotEnteredNotice(5).Japanese(), "空き行がないため、5個のコードを入力できませんでした");
+}
+
+// Divided mode names the first line that is no code form (blank lines counted), as typed.
+TEST(DividedEntryTest, NamesTheFirstLineThatIsNoCode) {
+  struct Case {
+    std::string box;
+    std::optional<BoxLine> bad;
+  };
+  const Case cases[] = {
+      {"02000000:12\n\n\t02000000:1\u3000\n03000000:3\n", BoxLine{3, "02000000:1"}},
+      {"02000000:12HP", BoxLine{1, "02000000:12HP"}},
+      {"02000000:12\r\n体力\r\n", BoxLine{2, Box("体力")}},
+      {"02000000:12\n03000000:34", std::nullopt},
+      {"\n\n", std::nullopt},  // no code at all: a refusal of its own
+  };
+  for (const Case& c : cases) {
+    Document doc;
+    FakePrompter prompter;
+    const CodeEntryResult result = EnterCodeBox(doc, Box(c.box), "", EntryMode::kDivided, prompter);
+    EXPECT_EQ(result.first_bad_line, c.bad) << c.box;
+  }
+  EXPECT_EQ(BadLineNotice(BoxLine{3, Box("体力")}).Japanese(),
+            "3行目が対応していない形式です: 体力");
 }
 
 }  // namespace

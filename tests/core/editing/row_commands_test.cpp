@@ -292,6 +292,35 @@ TEST(RowCommandsTest, PasteDoesNotUseUpTheClipboard) {
   EXPECT_EQ(doc.list.code_count(), 4);
 }
 
+// A paste names the first and last row it filled, for the view to show them, and counts the
+// entries that found no free row.
+TEST(RowCommandsTest, PasteNamesTheRowsItFilledAndCountsTheRest) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int top;
+    std::vector<std::string> clipboard;
+    std::optional<std::pair<int, int>> filled;
+    int not_entered;
+  };
+  const Case cases[] = {
+      {"skips used rows", {"E|1|", "E|2|"}, 1, {"E|a|", "E|b|"}, std::pair{3, 4}, 0},
+      {"fills gaps", {"", "E|x|", "", "E|y|"}, 1, {"E|a|", "E|b|", "E|c|"}, std::pair{1, 5}, 0},
+      {"runs out", Numbered(98), 50, {"E|a|", "E|b|", "E|c|", "E|d|"}, std::pair{99, 100}, 2},
+      {"no free row", Numbered(100), 100, {"E|a|"}, std::nullopt, 1},
+      {"empty clipboard", {"E|1|"}, 1, {}, std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    Document doc = DocOf(c.rows, c.top, c.top);
+    RowClipboard clipboard = ClipboardOf(c.clipboard);
+    GridState state;
+    FakePrompter prompter;
+    const GridCommandResult result = PasteRows(doc, clipboard, state, prompter);
+    EXPECT_EQ(result.filled_rows, c.filled) << c.name;
+    EXPECT_EQ(result.not_entered, c.not_entered) << c.name;
+  }
+}
+
 // How a command records undo steps, seen from a pending edit made just before it.
 enum class Recording {
   kBeforeAndAfter,  // the edit and the command are two steps

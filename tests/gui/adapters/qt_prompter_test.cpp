@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <string>
 #include <vector>
+
+#include "support/fake_prompter.h"
 
 namespace morvane::gui {
 namespace {
@@ -56,6 +59,28 @@ TEST(QtPrompterTest, ChooseShowsAButtonPerChoiceWithTheProposedOneAsDefault) {
       EXPECT_EQ(chosen, std::size_t{1});
     }
   }
+}
+
+// The save dialog carries the title it is asked for and starts from the file it is given,
+// its folder and its name.
+TEST(QtPrompterTest, TheSaveDialogHasItsTitleAndStartsFromTheGivenFile) {
+  morvane::testing::TempDir dir;
+  QtPrompter prompter(nullptr);
+  FileDialogRequest request{"テキストファイル (*.txt)|*.txt", dir / "elsewhere"};
+  request.initial_file = dir / "m3.txt";
+  request.title = UiText("テキストファイルに保存");
+  QString title;
+  QStringList selected;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    selected = dialog->selectedFiles();
+    dialog->reject();
+  });
+  EXPECT_FALSE(prompter.ChooseSaveFile(request).has_value());
+  EXPECT_EQ(title, QStringLiteral("テキストファイルに保存"));
+  EXPECT_EQ(selected, QStringList{QString::fromStdString((dir / "m3.txt").string())});
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
+#include <cstdlib>
 
 #include "clt/record_builder.h"
 #include "emulator/emulator_list.h"
@@ -114,6 +116,39 @@ TEST_F(EmulatorLinkTest, AlwaysReadReadsAtOnceAndWhenTheProgramBecomesActive) {
   EXPECT_EQ(form->session().doc.list.code_count(), 1);
 }
 
+// With no emulator running, reading and writing show no box: the status bar says so. Coming
+// back to the window with always-read on says nothing, and a read that finds one neither.
+TEST_F(EmulatorLinkTest, NoRunningEmulatorIsToldInTheStatusBarOnly) {
+  auto form = Start();
+  Trigger(*form, "ToolOpenVbaCheat");
+  EXPECT_EQ(form->statusBar()->currentMessage(), QString());
+  system_.processes.erase(300);
+  for (const char* command : {"VBA1", "VBA2", "ToolOpenVbaCheat", "ToolSaveVbaCheat"}) {
+    form->statusBar()->clearMessage();
+    Trigger(*form, command);
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("起動中のVBAが見つかりません"))
+        << command;
+  }
+  Trigger(*form, "mnuAlwaysReadVbaCheat");
+  form->statusBar()->clearMessage();
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_EQ(form->statusBar()->currentMessage(), QString());
+  EXPECT_TRUE(prompter_.shown.empty());
+}
+
+// Without VbaSearchAddress.dat the assistant's message names the folder it looked in.
+TEST_F(EmulatorLinkTest, TheAssistantNamesTheFolderOfItsMissingTable) {
+  std::filesystem::remove(data_ / "VbaSearchAddress.dat");
+  auto form = Start();
+  Trigger(*form, "mnuSearchDataInputForm");
+  QTest::mouseClick(Find<QPushButton>(*form->search_data_input_form(), "GetSearchDataButton"),
+                    Qt::LeftButton);
+  EXPECT_EQ(prompter_.Messages(),
+            std::vector<std::string>{"[VbaSearchAddress.dat]が見つかりません。\n場所: " +
+                                     data_.path().string()});
+}
+
 TEST_F(EmulatorLinkTest, TheAssistantFetchesResultsByBothMethodsAndHandsThemOn) {
   auto form = Start();
   Trigger(*form, "mnuAlwaysForeGround");
@@ -122,7 +157,12 @@ TEST_F(EmulatorLinkTest, TheAssistantFetchesResultsByBothMethodsAndHandsThemOn) 
   TSearchDataInputForm* assistant = form->search_data_input_form();
   ASSERT_NE(assistant, nullptr);
   EXPECT_EQ(assistant->windowTitle(), QStringLiteral("改造コードの検索結果入力支援"));
-  EXPECT_EQ(assistant->width(), 137);
+  // The window is wide enough for its title; its parts keep their column in the middle.
+  EXPECT_GT(assistant->width(),
+            QFontMetrics(assistant->font()).horizontalAdvance(assistant->windowTitle()));
+  const QWidget* column = Find<QWidget>(*assistant, "SearchDataContent");
+  EXPECT_EQ(column->width(), 137);
+  EXPECT_LE(std::abs(column->geometry().center().x() - assistant->rect().center().x()), 1);
   auto* list = Find<QPlainTextEdit>(*assistant, "SearchListMemo");
   auto* get = Find<QPushButton>(*assistant, "GetSearchDataButton");
   auto* specified = Find<QLineEdit>(*assistant, "SpecifiedValueEdit");

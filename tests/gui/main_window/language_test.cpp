@@ -2,8 +2,10 @@
 // window and its tool windows speak English, and without them the same widgets show the
 // program's own Japanese texts.
 #include <QHeaderView>
+#include <QMap>
 #include <QTranslator>
 #include <functional>
+#include <optional>
 
 #include "gui/main_window/main_form_fixture.h"
 #include "gui/tool_windows/radix_transform.h"
@@ -135,8 +137,8 @@ class LanguageTest : public MainFormTest {
   std::unique_ptr<TMainForm> StartWithToolWindows() {
     auto form = Start();
     form->show();
-    for (const char* tool : {"mnuAddForm", "mnuRadixTransform", "mnuCheatTypeTransform",
-                             "mnuSearchDataInputForm"}) {
+    for (const char* tool :
+         {"mnuAddForm", "mnuRadixTransform", "mnuCheatTypeTransform", "mnuSearchDataInputForm"}) {
       Trigger(*form, tool);
     }
     Find<QPushButton>(*form, "CodeMagButton")->click();
@@ -160,8 +162,7 @@ T* Child(const QObject& parent, const char* name) {
 const ShownText kShownTexts[] = {
     {"the first menu", [](const TMainForm& f) { return f.menuBar()->actions()[0]->text(); },
      "ファイル(&F)", "&File"},
-    {"a menu item",
-     [](const TMainForm& f) { return Child<QAction>(f, "mnuSaveAsFile")->text(); },
+    {"a menu item", [](const TMainForm& f) { return Child<QAction>(f, "mnuSaveAsFile")->text(); },
      "名前を付けて保存(&A)", "Save &As…"},
     {"a popup item", [](const TMainForm& f) { return Child<QAction>(f, "popPaste")->text(); },
      "貼り付け(&P)", "&Paste"},
@@ -170,7 +171,7 @@ const ShownText kShownTexts[] = {
      "起動中のVBAから直接読込む", "Get Cheats from the Running VBA"},
     {"a button",
      [](const TMainForm& f) { return Child<QPushButton>(f, "CheatInputButton")->text(); },
-     "チートを入力", "Enter Cheat"},
+     "チートを入力(&I)", "Enter &Cheat"},
     {"a label",
      [](const TMainForm& f) {
        // The entry area's first caption, the one before the address box.
@@ -191,8 +192,8 @@ const ShownText kShownTexts[] = {
      },
      "チートコード", "Cheat Code"},
     {"a tool window's title",
-     [](const TMainForm& f) { return f.findChild<TRadixTransform*>()->windowTitle(); },
-     "基数変換", "Radix Converter"},
+     [](const TMainForm& f) { return f.findChild<TRadixTransform*>()->windowTitle(); }, "基数変換",
+     "Radix Converter"},
     {"a tool window's button",
      [](const TMainForm& f) {
        return Child<QPushButton>(*f.findChild<TSearchDataInputForm*>(), "GetSearchDataButton")
@@ -231,6 +232,38 @@ TEST_F(LanguageTest, WithTheEnglishTranslationsTheWindowShowsEnglish) {
   // The English texts, longer than the Japanese ones, are neither cut nor laid over their boxes.
   const QStringList faults = CutOrCoveredCaptions(*form);
   EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+  // The assistant is wide enough for its English title too.
+  const auto* assistant = form->findChild<TSearchDataInputForm*>();
+  EXPECT_GT(assistant->width(),
+            QFontMetrics(assistant->font()).horizontalAdvance(assistant->windowTitle()));
+}
+
+// The Alt keys of the main window: the menu bar's titles and the buttons each have a letter of
+// their own, in both languages, and the entry buttons have one.
+TEST_F(LanguageTest, TheWindowsAltKeysDoNotClashInEitherLanguage) {
+  for (const Language language : {Language::kJapanese, Language::kEnglish}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    std::optional<InstalledTexts> texts;
+    if (language == Language::kEnglish) texts.emplace(language);
+    auto form = Start();
+    QMap<QString, QString> owners;
+    QStringList clashes;
+    auto take = [&](const QString& text) {
+      const QString key = QKeySequence::mnemonic(text).toString();
+      if (key.isEmpty()) return;
+      if (owners.contains(key)) clashes << owners[key] + QStringLiteral(" / ") + text;
+      owners.insert(key, text);
+    };
+    for (const QAction* menu : form->menuBar()->actions()) take(menu->text());
+    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+      if (button->window() == form.get()) take(button->text());
+    }
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QLatin1Char('\n')).toStdString();
+    for (const char* name : {"CheatInputButton", "CodeInputButton"}) {
+      EXPECT_FALSE(QKeySequence::mnemonic(Find<QPushButton>(*form, name)->text()).isEmpty())
+          << name;
+    }
+  }
 }
 
 // The check above has something to find: the Japanese window is full of Japanese.

@@ -1,3 +1,4 @@
+#include "app/frame_commands.h"
 #include "gui/main_window/main_form_fixture.h"
 
 namespace morvane::gui {
@@ -271,7 +272,7 @@ TEST_F(MainFormTest, AboutAndMissingHelpGoThroughThePrompter) {
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].rfind("ver 2.62", 0), 0u);
   Trigger(*form, "mnuHelpOpen");  // the test's current folder has no help file
-  EXPECT_EQ(prompter_.Messages().back(), "ヘルプファイルが見つかりません");
+  EXPECT_EQ(prompter_.Messages().back(), HelpMissingText(Language::kJapanese).Japanese());
 }
 
 // Without a help file in the current folder, Help and F1 hand the installed manual's first page
