@@ -74,7 +74,7 @@ bool SaveAsKindThroughDialog(Session& session, Prompter& prompter, ListFileKind 
     const ListFileKind kind = KindOfFilter(filter, chosen->string(), clt_kind);
     const std::string name = NameWithEnding(chosen->string(), kind);
     const std::optional<PeerFormat> peer = PeerFormatOf(kind);
-    const bool written = peer ? ExportPeerFile(session, prompter, name, *peer)
+    const bool written = peer ? ExportPeerFileOfferingRewrite(session, prompter, name, *peer)
                               : WriteCltFile(*image, session, prompter, name, kind);
     if (!written) return false;
     session.doc.file_name = name;
@@ -114,7 +114,7 @@ bool SaveFile(Session& session, Prompter& prompter) {
     if (RefuseTextOutput(session, prompter, command)) return false;
     if (!WriteTextListFile(session, prompter, name, *text)) return false;
   } else if (const std::optional<PeerFormat> peer = PeerFormatOf(kind)) {
-    if (!ExportPeerFile(session, prompter, name, *peer)) return false;
+    if (!ExportPeerFileOfferingRewrite(session, prompter, name, *peer)) return false;
   } else {
     // Any other name (.clt, or a file opened through "all files") is written as a cheat
     // list, in the layout the existing file has.
