@@ -47,7 +47,7 @@ void TMainForm::CheatInputButtonClick() {
 }
 
 void TMainForm::CodeInputButtonClick() {
-  RunDocumentCommand([this] {
+  RunEntryCommand([this] {
     EnterCodeBox(session_.doc, ToCp932(code_memo_->toPlainText()), ToCp932(comment_edit_->text()),
                  session_.settings.entry_mode, *prompter_);
   });
