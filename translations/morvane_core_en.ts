@@ -351,5 +351,181 @@ Remove it from the recent files?</translation>
         <source>空き行がないため、%1個のコードを入力できませんでした</source>
         <translation>%1 code(s) not entered: no free rows left</translation>
     </message>
+    <message>
+        <source>後の種類のコードのうち RAM への 8・16 ビットの書き込みを CodeBreaker のコードに書き換えてから書き出しますか？（元に戻すで戻せます）</source>
+        <translation>Rewrite the later family&apos;s 8- and 16-bit writes to RAM as CodeBreaker codes before writing? (Undo takes it back.)</translation>
+    </message>
+    <message>
+        <source>入力したコードのうち%1個に警告があります（ツール → コード診断）</source>
+        <translation>%1 of the codes entered carry a warning (Tools → Check codes)</translation>
+    </message>
+    <message>
+        <source>加算</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>ポインターの指す先</source>
+        <translation>through a pointer</translation>
+    </message>
+    <message>
+        <source>コードではありません</source>
+        <translation>not a code</translation>
+    </message>
+    <message>
+        <source>不明なコードタイプ</source>
+        <translation>unknown code type</translation>
+    </message>
+    <message>
+        <source>書き込み</source>
+        <translation>write</translation>
+    </message>
+    <message>
+        <source>連続書き込み</source>
+        <translation>fill</translation>
+    </message>
+    <message>
+        <source>スライド書き込み</source>
+        <translation>slide</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>condition</translation>
+    </message>
+    <message>
+        <source>ROMパッチ</source>
+        <translation>ROM patch</translation>
+    </message>
+    <message>
+        <source>フック（マスターコード）</source>
+        <translation>hook (master code)</translation>
+    </message>
+    <message>
+        <source>ゲームの識別（マスターコード）</source>
+        <translation>game ID (master code)</translation>
+    </message>
+    <message>
+        <source>暗号化のシード</source>
+        <translation>encryption seed</translation>
+    </message>
+    <message>
+        <source>暗号鍵の変更</source>
+        <translation>key change</translation>
+    </message>
+    <message>
+        <source>前の行のデータ</source>
+        <translation>data of the line before</translation>
+    </message>
+    <message>
+        <source>終わり</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>パレット</source>
+        <translation>palette</translation>
+    </message>
+    <message>
+        <source>セーブメモリ</source>
+        <translation>save memory</translation>
+    </message>
+    <message>
+        <source>メモリの外</source>
+        <translation>outside memory</translation>
+    </message>
+    <message>
+        <source>GameShark のコードらしい</source>
+        <translation>probably GameShark</translation>
+    </message>
+    <message>
+        <source>Action Replay v3 のコードらしい</source>
+        <translation>probably Action Replay v3</translation>
+    </message>
+    <message>
+        <source>CodeBreaker のコードらしい</source>
+        <translation>probably CodeBreaker</translation>
+    </message>
+    <message>
+        <source>暗号化前のコードらしい</source>
+        <translation>probably a plain code</translation>
+    </message>
+    <message>
+        <source>シードのない CodeBreaker</source>
+        <translation>CodeBreaker without a seed</translation>
+    </message>
+    <message>
+        <source>書き換えられない場所</source>
+        <translation>not writable</translation>
+    </message>
+    <message>
+        <source>マスターコード</source>
+        <translation>master code</translation>
+    </message>
+    <message>
+        <source>%1 の形式で入っていますが、%1 としては意味をなしません。%2 のコードとして読むと正しいコードです</source>
+        <translation>Stored in the %1 form, where it makes no sense; read as a %2 code it is a proper code</translation>
+    </message>
+    <message>
+        <source>前に暗号化のシード（タイプ 9 の行）がない CodeBreaker のコードで、このままでは実行できません。シードの行が抜けていないか確かめてください</source>
+        <translation>A CodeBreaker code with no encryption seed (a type 9 line) before it, which cannot run as it stands: check that the seed line is not missing</translation>
+    </message>
+    <message>
+        <source>書き込み先（%1）は書き換えられないメモリです</source>
+        <translation>It writes to memory that cannot be changed (%1)</translation>
+    </message>
+    <message>
+        <source>装置が定めていないか、エミュレーターが読まないコードタイプです</source>
+        <translation>A code type the device does not define or no emulator reads</translation>
+    </message>
+    <message>
+        <source>マスターコード（装置がゲームに割り込む場所やゲームの識別）の行です。実機の装置のための行で、エミュレーターではメモリを書き換えません</source>
+        <translation>A line of a master code (where the device hooks into the game, or the game&apos;s identification): it is for the real device and changes no memory in an emulator</translation>
+    </message>
+    <message>
+        <source>有効な GameShark と Action Replay v3 のコードが混ざっています。RetroArch の mGBA コアはリストの 16 桁のコードをすべて最初の種類として読むため、後の種類のコードは別の動きをします</source>
+        <translation>GameShark and Action Replay v3 codes that are on are mixed: RetroArch&apos;s mGBA core reads every 16-digit code of a list as the first one&apos;s family, so the later family&apos;s codes do something else</translation>
+    </message>
+    <message>
+        <source>アドレス %1</source>
+        <translation>address %1</translation>
+    </message>
+    <message>
+        <source>%1ビット</source>
+        <translation>%1-bit</translation>
+    </message>
+    <message>
+        <source>値 %1</source>
+        <translation>value %1</translation>
+    </message>
+    <message>
+        <source>%1回</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>形式: %1</source>
+        <translation>Stored as: %1</translation>
+    </message>
+    <message>
+        <source>復号: %1</source>
+        <translation>Decrypted: %1</translation>
+    </message>
+    <message>
+        <source>動作: %1</source>
+        <translation>Does: %1</translation>
+    </message>
+    <message>
+        <source>%1個のコードに警告はありません</source>
+        <translation>No warnings on %1 codes</translation>
+    </message>
+    <message>
+        <source>%1個のコードのうち%2個に警告があります</source>
+        <translation>%2 of %1 codes carry a warning</translation>
+    </message>
 </context>
 </TS>

@@ -415,6 +415,10 @@
         <source>バージョン情報(&amp;V)</source>
         <translation>&amp;About Morvane</translation>
     </message>
+    <message>
+        <source>コード診断(&amp;G)</source>
+        <translation>&amp;Check codes…</translation>
+    </message>
 </context>
 <context>
     <name>morvane::gui::CheatGridModel</name>
@@ -471,6 +475,33 @@
     <message>
         <source>コードタイプ変更</source>
         <translation>Code Type Converter</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::gui::TCodeDoctorForm</name>
+    <message>
+        <source>コード診断</source>
+        <translation>Check codes</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>チートコード</source>
+        <translation>Cheat Code</translation>
+    </message>
+    <message>
+        <source>診断</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>選択したコードを推定した種類で保存</source>
+        <translation>Store selected codes in their likely family</translation>
+    </message>
+    <message>
+        <source>CodeBreaker のコードを復号して保存</source>
+        <translation>Store CodeBreaker codes decrypted</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,9 @@
 #include "base/file_io.h"
 #include "base/language.h"
 #include "clt/record_builder.h"
+#include "codes/code_doctor.h"
+#include "codes/entered_warnings.h"
+#include "codes/verdict_text.h"
 #include "emulator/address_table.h"
 #include "i18n/translations.h"
 #include "interop/vbam_clt.h"
@@ -50,6 +53,11 @@ TEST_F(CoreTextsTest, MessagesWithArgumentsReadInEnglish) {
   };
   const Case cases[] = {
       {kNoCodeMessage, "コードが入力されていません", "No codes have been entered"},
+      {WarnedEntriesNotice(2), "入力したコードのうち2個に警告があります（ツール → コード診断）",
+       "2 of the codes entered carry a warning (Tools → Check codes)"},
+      {VerdictLine(CodeBoxLineVerdict("08000000:12")),
+       "\u26A0 書き換えられない場所 \u2014 書き込み  アドレス 08000000  8ビット  値 12  ROM",
+       "\u26A0 not writable \u2014 write  address 08000000  8-bit  value 12  ROM"},
       {TooManyCheatsMessage(120),
        "このチートリストには120個のチートがあります。編集できるのは100個までです",
        "This cheat list has 120 cheats. Up to 100 cheats can be edited"},

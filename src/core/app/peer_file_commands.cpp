@@ -9,6 +9,7 @@
 #include "base/ui_text.h"
 #include "clt/record_builder.h"
 #include "codes/code_doctor.h"
+#include "interop/cht_family_mix.h"
 #include "interop/mgba_cheats.h"
 #include "interop/peer_codes.h"
 #include "interop/retroarch_cht.h"
@@ -83,8 +84,12 @@ ReadOutcome ImportPeerFile(Session& session, Prompter& prompter, const std::file
   return ReadOutcome::kTaken;
 }
 
-bool ExportPeerFile(const Session& session, Prompter& prompter, const std::filesystem::path& path,
-                    PeerFormat format) {
+namespace {
+
+// Both exports; `rewritable` is the session's document when the list may be rewritten for
+// RetroArch (the editor's export), null when the mix is only said.
+bool Export(const Session& session, Document* rewritable, Prompter& prompter,
+            const std::filesystem::path& path, PeerFormat format) {
   const CheatList& list = session.doc.list;
   if (list.code_count() == 0) {
     prompter.Message(kNoCodeMessage);
@@ -99,6 +104,18 @@ bool ExportPeerFile(const Session& session, Prompter& prompter, const std::files
     prompter.Message(InvalidRowsMessage(invalid));
     return false;
   }
+  bool mixed = format == PeerFormat::kRetroArchCht && MixesLongCodeFamilies(list, false);
+  if (mixed && rewritable != nullptr) {
+    // Asked only when the rewrite would change something, tried on a copy of the list.
+    Document trial;
+    trial.list = list;
+    if (RewriteLaterLongCodesAsCodeBreaker(trial) > 0) {
+      const Answer answer = prompter.AskYesNo(
+          UiText("%1\n%2", {UiText(kMixedLongCodesMessage), UiText(kCodeBreakerRewriteQuestion)}));
+      if (answer == Answer::kYes) RewriteLaterLongCodesAsCodeBreaker(*rewritable);
+      mixed = false;  // said with the question
+    }
+  }
   const PeerFile file =
       format == PeerFormat::kRetroArchCht ? WriteRetroArchCht(list) : WriteMgbaCheats(list);
   if (file.bytes.empty()) {
@@ -106,14 +123,24 @@ bool ExportPeerFile(const Session& session, Prompter& prompter, const std::files
     return false;
   }
   if (file.skipped > 0) prompter.Message(RowsSkippedMessage(file.skipped));
-  if (format == PeerFormat::kRetroArchCht && MixesLongCodeFamilies(list, false)) {
-    prompter.Message(kMixedLongCodesMessage);
-  }
+  if (mixed) prompter.Message(kMixedLongCodesMessage);
   if (std::error_code error = WriteFileAtomically(path, file.bytes)) {
     prompter.ErrorBox(ErrorText(error, path));
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool ExportPeerFile(const Session& session, Prompter& prompter, const std::filesystem::path& path,
+                    PeerFormat format) {
+  return Export(session, nullptr, prompter, path, format);
+}
+
+bool ExportPeerFileOfferingRewrite(Session& session, Prompter& prompter,
+                                   const std::filesystem::path& path, PeerFormat format) {
+  return Export(session, &session.doc, prompter, path, format);
 }
 
 }  // namespace morvane

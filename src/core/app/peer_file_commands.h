@@ -41,6 +41,11 @@ inline constexpr std::string_view kMixedLongCodesMessage =
     MORVANE_TEXT("morvane",
                  "GameShark と Action Replay v3 のコードが混ざっています。RetroArch "
                  "では後の種類が正しく動きません");
+/// The editor's offer after kMixedLongCodesMessage, before a .cht export.
+inline constexpr std::string_view kCodeBreakerRewriteQuestion =
+    MORVANE_TEXT("morvane",
+                 "後の種類のコードのうち RAM への 8・16 ビットの書き込みを CodeBreaker "
+                 "のコードに書き換えてから書き出しますか？（元に戻すで戻せます）");
 /// `cut` rows of a file did not fit the grid's 100 rows.
 UiText RowsCutMessage(std::size_t cut);
 /// `skipped` entries have no form in the file written.
@@ -62,5 +67,13 @@ ReadOutcome ImportPeerFile(Session& session, Prompter& prompter, const std::file
 /// kMixedLongCodesMessage and writes on. Changes nothing in the session. True when written.
 bool ExportPeerFile(const Session& session, Prompter& prompter, const std::filesystem::path& path,
                     PeerFormat format);
+
+/// ExportPeerFile as the editor runs it, which may change the list first: where a .cht export
+/// of a list mixing GameShark and Action Replay v3 codes finds later-family codes that can be
+/// carried over as CodeBreaker codes (RewriteLaterLongCodesAsCodeBreaker), it asks
+/// kMixedLongCodesMessage with kCodeBreakerRewriteQuestion instead of only saying it; Yes
+/// rewrites them in the list (one undo step) before writing, No writes the list as it is.
+bool ExportPeerFileOfferingRewrite(Session& session, Prompter& prompter,
+                                   const std::filesystem::path& path, PeerFormat format);
 
 }  // namespace morvane

@@ -69,7 +69,7 @@ bool SaveAsKindThroughDialog(Session& session, Prompter& prompter, ListFileKind 
                                  : NameWithEnding(chosen->string(), kind);
     bool written = false;
     if (const std::optional<PeerFormat> peer = PeerFormatOf(kind)) {
-      written = ExportPeerFile(session, prompter, name, *peer);
+      written = ExportPeerFileOfferingRewrite(session, prompter, name, *peer);
     } else if (const std::optional<TextListKind> text = TextListKindOf(kind)) {
       written = WriteTextListAsSaved(session, prompter, name, *text);
     } else {
@@ -136,7 +136,7 @@ bool SaveFile(Session& session, Prompter& prompter) {
     if (RefuseTextOutput(session, prompter, command)) return false;
     if (!WriteTextListFile(session, prompter, name, *text)) return false;
   } else if (const std::optional<PeerFormat> peer = PeerFormatOf(kind)) {
-    if (!ExportPeerFile(session, prompter, name, *peer)) return false;
+    if (!ExportPeerFileOfferingRewrite(session, prompter, name, *peer)) return false;
   } else {
     // Any other name (.clt, or a file opened through "all files") is written as a cheat
     // list, in the layout the existing file has.

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "gui/grid/cheat_grid_model.h"
 #include "model/cheat_list.h"
 
 namespace morvane::gui {
@@ -83,6 +84,20 @@ void CheatGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   const QRect r = option.rect;
   if (vertical_lines_) painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
   if (horizontal_lines_) painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
+  // A row the code doctor warns about carries a small corner mark in its state cell, which
+  // leaves the mark's text and the row's colours as they are.
+  if (index.column() == 0 && index.data(CheatGridModel::kWarningRole).toBool()) {
+    const int side = std::max(5, r.height() / 3);
+    const QPoint corner(r.right() - (vertical_lines_ ? 1 : 0), r.top());
+    const QPoint triangle[] = {corner - QPoint(side, 0), corner + QPoint(1, 0),
+                               corner + QPoint(1, side + 1)};
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0xE0, 0x60, 0x00));
+    painter->drawPolygon(triangle, 3);
+    painter->restore();
+  }
 }
 
 CheatGrid::CheatGrid(QWidget* parent) : QTableView(parent), delegate_(new CheatGridDelegate(this)) {

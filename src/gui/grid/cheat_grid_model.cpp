@@ -2,8 +2,11 @@
 
 #include <QSize>
 
+#include "codes/code_doctor.h"
+#include "codes/verdict_text.h"
 #include "editing/grid_typing.h"
 #include "gui/adapters/cp932_text.h"
+#include "i18n/translations.h"
 
 namespace morvane::gui {
 namespace {
@@ -42,12 +45,34 @@ const QString& CheatGridModel::Decoded(int row, int column) const {
   return cached.text;
 }
 
+const std::optional<CodeVerdict>& CheatGridModel::VerdictOf(int row) const {
+  if (verdicts_stale_) {
+    verdicts_.fill(std::nullopt);
+    for (RowVerdict& verdict : ListVerdicts(doc_.list)) {
+      verdicts_[static_cast<std::size_t>(verdict.row - 1)] = std::move(verdict.verdict);
+    }
+    verdicts_stale_ = false;
+  }
+  return verdicts_[static_cast<std::size_t>(row - 1)];
+}
+
 QVariant CheatGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= kMaxRows || index.column() > 2) return {};
   if (role == Qt::DisplayRole || role == Qt::EditRole) return Decoded(index.row(), index.column());
-  if (role == Qt::ToolTipRole && index.column() != 0 && text_fits_) {
+  if (role == kWarningRole) {
+    const std::optional<CodeVerdict>& verdict = VerdictOf(index.row() + 1);
+    return verdict && !verdict->warnings.empty();
+  }
+  if (role == Qt::ToolTipRole && index.column() != 0) {
     const QString& text = Decoded(index.row(), index.column());
-    if (!text.isEmpty() && !text_fits_(index.column(), text)) return text;
+    const bool cut_off = !text.isEmpty() && text_fits_ && !text_fits_(index.column(), text);
+    // The code's tooltip is its verdict, below the code itself when that is cut off.
+    const std::optional<CodeVerdict>& verdict = VerdictOf(index.row() + 1);
+    if (index.column() == 1 && verdict) {
+      const QString description = i18n::ShowText(VerdictDescription(*verdict));
+      return cut_off ? text + QLatin1Char('\n') + description : description;
+    }
+    if (cut_off) return text;
   }
   return {};
 }
@@ -86,11 +111,16 @@ bool CheatGridModel::setData(const QModelIndex& index, const QVariant& value, in
   if (typed == Decoded(index.row(), index.column())) return false;
   const TypingEffect effect =
       SetEditText(doc_.list, index.row() + 1, index.column(), ToCp932(typed));
-  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 2));
+  // A code read differently may change the reading of every row below it (keys and seeds).
+  verdicts_stale_ = true;
+  emit dataChanged(this->index(index.row(), 0), this->index(kMaxRows - 1, 2));
   emit CellTyped(effect);
   return true;
 }
 
-void CheatGridModel::RefreshAll() { emit dataChanged(index(0, 0), index(kMaxRows - 1, 2)); }
+void CheatGridModel::RefreshAll() {
+  verdicts_stale_ = true;
+  emit dataChanged(index(0, 0), index(kMaxRows - 1, 2));
+}
 
 }  // namespace morvane::gui

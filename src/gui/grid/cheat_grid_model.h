@@ -4,9 +4,11 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "codes/code_verdict.h"
 #include "editing/grid_typing.h"
 #include "model/document.h"
 
@@ -19,6 +21,9 @@ class CheatGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  /// The role under which a row's cells tell (as a bool) that the code doctor warns about it.
+  static constexpr int kWarningRole = Qt::UserRole + 1;
+
   /// The model reads and writes `doc`, which must outlive it.
   explicit CheatGridModel(Document& doc, QObject* parent = nullptr);
 
@@ -38,6 +43,9 @@ class CheatGridModel : public QAbstractTableModel {
   /// Installs the question the tooltips ask: a code or comment that does not show whole in
   /// its cell has its whole text as the cell's tooltip.
   void SetTextFits(TextFits fits) { text_fits_ = std::move(fits); }
+  /// The code doctor's verdict of row `row` (1..100) as the list stands; nothing for a free
+  /// row or an empty code.
+  const std::optional<CodeVerdict>& VerdictOf(int row) const;
 
  signals:
   /// A cell was typed into, with what that did to the row's bookkeeping.
@@ -54,6 +62,10 @@ class CheatGridModel : public QAbstractTableModel {
   Document& doc_;
   TextFits text_fits_;
   mutable std::array<CachedText, kMaxRows * 3> cache_;
+  // The verdicts are read for the whole list at once (a row's reading depends on the rows
+  // above it), on the first question after a change.
+  mutable std::array<std::optional<CodeVerdict>, kMaxRows> verdicts_;
+  mutable bool verdicts_stale_ = true;
 };
 
 }  // namespace morvane::gui

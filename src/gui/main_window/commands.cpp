@@ -354,6 +354,9 @@ const auto kCommands = std::to_array<Command>({
         .Run(&F::mnuRadixTransformClick),
     Cmd("mnuCheatTypeTransform", QT_TRANSLATE_NOOP("Commands", "コードタイプ変換(&T)"))
         .Run(&F::mnuCheatTypeTransformClick),
+    Separator(),
+    Cmd("mnuCodeDoctor", QT_TRANSLATE_NOOP("Commands", "コード診断(&G)"))
+        .Run(&F::mnuCodeDoctorClick),
 
     // ヘルプ
     Menu("mnuHelp", QT_TRANSLATE_NOOP("Commands", "ヘルプ(&H)")),

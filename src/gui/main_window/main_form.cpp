@@ -16,6 +16,8 @@
 #include "app/program_files.h"
 #include "app/recent_files.h"
 #include "app/save_commands.h"
+#include "codes/entered_warnings.h"
+#include "codes/verdict_text.h"
 #include "editing/current_cell.h"
 #include "emulator/linux_process_system.h"
 #include "gui/adapters/cp932_text.h"
@@ -26,6 +28,7 @@
 #include "gui/grid/cheat_grid_model.h"
 #include "gui/main_window/client_area.h"
 #include "gui/main_window/grid_height_control_panel.h"
+#include "i18n/translations.h"
 #include "model/document.h"
 
 namespace morvane::gui {
@@ -72,6 +75,11 @@ TMainForm::TMainForm(StartOptions options, Prompter* prompter, QWidget* parent)
   GiveMenuKeysToMenus();
   // Room for notices and the state of the list.
   statusBar()->setObjectName(QStringLiteral("StatusBar"));
+  verdict_label_ = new QLabel(statusBar());
+  verdict_label_->setObjectName(QStringLiteral("VerdictLabel"));
+  // A long verdict is cut at the window's edge; it never makes the window wider.
+  verdict_label_->setMinimumWidth(1);
+  statusBar()->addPermanentWidget(verdict_label_);
   FormCreate();
 }
 
@@ -251,6 +259,24 @@ void TMainForm::RefreshStatusLabels(StatusLabelSet labels) {
   if (labels.row) selected_row_label_->setText(FromCp932(status.selected_row));
   if (labels.code_count) total_codes_label_->setText(FromCp932(status.total_codes));
   if (labels.line_count) total_rows_label_->setText(FromCp932(status.total_rows));
+  RefreshVerdictLabel();
+}
+
+void TMainForm::RefreshVerdictLabel() {
+  const std::optional<CodeVerdict>& verdict = model_->VerdictOf(session_.doc.cursor.row);
+  verdict_label_->setText(verdict ? i18n::ShowText(VerdictLine(*verdict)) : QString());
+  verdict_label_->setToolTip(verdict ? i18n::ShowText(VerdictDescription(*verdict)) : QString());
+}
+
+void TMainForm::RunEntryCommand(const std::function<void()>& command) {
+  const CheatList before = session_.doc.list;
+  RunDocumentCommand(command);
+  NoticeWarnedEntries(before);
+}
+
+void TMainForm::NoticeWarnedEntries(const CheatList& before) {
+  const int warned = WarnedEnteredRows(before, session_.doc.list);
+  if (warned > 0) ShowNotice(i18n::ShowText(WarnedEntriesNotice(warned)));
 }
 
 void TMainForm::CheatGridCursorMoved() {

@@ -39,6 +39,7 @@ struct Command;
 class GridHeightControlPanel;
 class TAddForm;
 class TCheatTypeTransform;
+class TCodeDoctorForm;
 class TCodeMemoForm;
 class TRadixTransform;
 class TSearchDataInputForm;
@@ -146,6 +147,7 @@ class TMainForm : public QMainWindow {
   void mnuAddFormClick();
   void mnuRadixTransformClick();
   void mnuCheatTypeTransformClick();
+  void mnuCodeDoctorClick();
   void CodeMagButtonClick();
   void CodeMemoChange();
   // Settings.
@@ -218,8 +220,14 @@ class TMainForm : public QMainWindow {
   // Shows the document as it stands: the grid, the cursor, the caption, the recent menus and
   // the status labels in `labels` (the others may keep older values, as the commands define).
   void ShowDocument(StatusLabelSet labels = kAllStatusLabels);
-  // Rewrites the status labels in `labels` from the document and its cursor.
+  // Rewrites the status labels in `labels` from the document and its cursor, and the status
+  // bar's verdict of the current row.
   void RefreshStatusLabels(StatusLabelSet labels);
+  void RefreshVerdictLabel();
+  // Runs a command that enters codes (RunDocumentCommand), then says in the status bar how
+  // many of the codes it entered carry a warning.
+  void RunEntryCommand(const std::function<void()>& command);
+  void NoticeWarnedEntries(const CheatList& before);
   // The grid moved its current cell or its selection: the document takes the cursor and the
   // labels that follow it are rewritten.
   void CheatGridCursorMoved();
@@ -264,6 +272,8 @@ class TMainForm : public QMainWindow {
   void LeaveAlwaysOnTop();
   // Lines from the generator or the search assistant go after the lines of CodeMemo.
   void AppendToCodeMemo(const std::vector<std::string>& lines);
+  // The check window's double click: row `row` becomes the grid's current row.
+  void SelectRowFromCodeDoctor(int row);
 
   Session session_;
   StartOptions options_;
@@ -319,6 +329,8 @@ class TMainForm : public QMainWindow {
   QLabel* selected_row_label_ = nullptr;
   QLabel* total_codes_label_ = nullptr;
   QLabel* total_rows_label_ = nullptr;
+  // The status bar's permanent section: the current row's verdict.
+  QLabel* verdict_label_ = nullptr;
   QMenu* grid_popup_ = nullptr;
   QAction* tool_open_vba_ = nullptr;
 
@@ -327,6 +339,7 @@ class TMainForm : public QMainWindow {
   TRadixTransform* radix_transform_ = nullptr;
   TCheatTypeTransform* cheat_type_transform_ = nullptr;
   TCodeMemoForm* code_memo_form_ = nullptr;
+  TCodeDoctorForm* code_doctor_form_ = nullptr;
 
   // Check items by flag string position (2..22); other slots stay null.
   std::array<QAction*, kFlagStringLength + 1> check_items_{};

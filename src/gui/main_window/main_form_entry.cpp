@@ -50,7 +50,7 @@ void TMainForm::CheatInputButtonClick() {
 
 void TMainForm::CodeInputButtonClick() {
   CodeEntryResult result;
-  RunDocumentCommand([&] {
+  RunEntryCommand([&] {
     result = EnterCodeBox(session_.doc, ToCp932(code_memo_->toPlainText()),
                           ToCp932(comment_edit_->text()), session_.settings.entry_mode, *prompter_);
   });

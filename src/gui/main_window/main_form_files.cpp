@@ -1,4 +1,5 @@
-// The file commands: each runs its core command with RunDocumentCommand.
+// The file commands: each runs its core command with RunDocumentCommand; those that read a
+// list in also say how many of its codes carry a warning (RunEntryCommand).
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -16,7 +17,7 @@ void TMainForm::mnuNewFileClick() {
 }
 
 void TMainForm::mnuOpenFileClick() {
-  RunDocumentCommand([this] { OpenFile(session_, *prompter_); });
+  RunEntryCommand([this] { OpenFile(session_, *prompter_); });
 }
 
 void TMainForm::mnuReOpenFileClick() {
@@ -24,7 +25,7 @@ void TMainForm::mnuReOpenFileClick() {
 }
 
 void TMainForm::mnuLatelyFileClick(int n) {
-  RunDocumentCommand([this, n] { OpenRecentFile(session_, *prompter_, n); });
+  RunEntryCommand([this, n] { OpenRecentFile(session_, *prompter_, n); });
 }
 
 void TMainForm::popLatelyFileClick(int n) { mnuLatelyFileClick(n); }
@@ -42,7 +43,7 @@ void TMainForm::mnuSaveAsFileAs18bClick() {
 }
 
 void TMainForm::mnuOpenTextFileClick() {
-  RunDocumentCommand([this] { OpenTextFile(session_, *prompter_); });
+  RunEntryCommand([this] { OpenTextFile(session_, *prompter_); });
 }
 
 void TMainForm::mnuSaveAsTextClick() {
@@ -66,7 +67,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
   }
   event->acceptProposedAction();
   if (files.empty()) return;
-  RunDocumentCommand([&] { OpenDroppedFiles(session_, *prompter_, files); });
+  RunEntryCommand([&] { OpenDroppedFiles(session_, *prompter_, files); });
 }
 
 }  // namespace morvane::gui

@@ -55,7 +55,11 @@ void TMainForm::RunGridCommand(GridCommand command) {
 
 void TMainForm::popCopyClick() { RunGridCommand(&CopyRows); }
 void TMainForm::popCutClick() { RunGridCommand(&CutRows); }
-void TMainForm::popPasteClick() { RunGridCommand(&PasteRows); }
+void TMainForm::popPasteClick() {
+  const CheatList before = session_.doc.list;
+  RunGridCommand(&PasteRows);
+  NoticeWarnedEntries(before);
+}
 void TMainForm::popDeleteClick() { RunGridCommand(&DeleteRows); }
 void TMainForm::mnuAllCopyClick() { RunGridCommand(&CopyAllRows); }
 void TMainForm::mnuAllCutClick() { RunGridCommand(&CutAllRows); }
@@ -135,6 +139,8 @@ void TMainForm::CheatGridDrop(int start_row, int drop_row) {
 void TMainForm::CheatGridSetEditText(TypingEffect effect) {
   switch (effect) {
     case TypingEffect::kTextOnly:
+      // The counters stay; the current row's verdict follows its code.
+      RefreshVerdictLabel();
       break;
     case TypingEffect::kRowTaken:
       RefreshStatusLabels({.code_count = true, .line_count = true});

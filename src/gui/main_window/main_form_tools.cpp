@@ -6,10 +6,14 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "codes/doctor_commands.h"
 #include "gui/adapters/cp932_text.h"
+#include "gui/grid/cheat_grid.h"
+#include "gui/grid/cheat_grid_model.h"
 #include "gui/main_window/main_form.h"
 #include "gui/tool_windows/add_form.h"
 #include "gui/tool_windows/cheat_type_transform.h"
+#include "gui/tool_windows/code_doctor_form.h"
 #include "gui/tool_windows/code_memo_form.h"
 #include "gui/tool_windows/radix_transform.h"
 #include "gui/tool_windows/tool_window.h"
@@ -42,6 +46,31 @@ void TMainForm::mnuCheatTypeTransformClick() {
   LeaveAlwaysOnTop();
   if (cheat_type_transform_ == nullptr) cheat_type_transform_ = new TCheatTypeTransform(this);
   BringForward(cheat_type_transform_);
+}
+
+void TMainForm::mnuCodeDoctorClick() {
+  LeaveAlwaysOnTop();
+  if (code_doctor_form_ == nullptr) {
+    TCodeDoctorForm::Actions actions;
+    actions.select_row = [this](int row) { SelectRowFromCodeDoctor(row); };
+    actions.store_likely = [this](const std::vector<int>& rows) {
+      RunDocumentCommand([&] { StoreInLikelyFamily(session_.doc, rows); });
+    };
+    actions.store_decrypted = [this] {
+      RunDocumentCommand([this] { StoreCodeBreakerDecrypted(session_.doc); });
+    };
+    code_doctor_form_ = new TCodeDoctorForm(session_.doc.list, std::move(actions), this);
+    // Every change of the list reaches the grid's model first.
+    connect(model_, &CheatGridModel::dataChanged, code_doctor_form_, &TCodeDoctorForm::Refresh);
+  }
+  BringForward(code_doctor_form_);
+}
+
+void TMainForm::SelectRowFromCodeDoctor(int row) {
+  grid_->MoveTo(row, 1, row, row);
+  CheatGridCursorMoved();
+  activateWindow();
+  grid_->setFocus();
 }
 
 void TMainForm::CodeMagButtonClick() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/peer_file_commands.h"
+#include "app/save_commands.h"
 #include "base/hex.h"
 #include "codes/tea_cipher.h"
 #include "support/fake_prompter.h"
@@ -45,6 +46,51 @@ TEST(ChtMixedExportTest, AMixedListIsWrittenWithAWarning) {
   session.doc.list.Row(2).code = gs;
   ASSERT_TRUE(ExportPeerFile(session, quiet, dir / "b.cht", PeerFormat::kRetroArchCht));
   EXPECT_TRUE(quiet.Messages().empty());
+}
+
+// Saving from the editor offers to carry the later family's RAM writes over as CodeBreaker
+// codes: Yes rewrites the list in one undo step and writes that, No writes the list as it is.
+// A mix with nothing to carry over is only said, as the command line says it.
+TEST(ChtMixedExportTest, SavingOffersToWriteTheLaterFamilyAsCodeBreaker) {
+  const std::string gs = Encrypted({0x02001234, 0xFF}, kGameSharkKey, "");
+  const std::string ar = Encrypted({0x00201234, 0x7F}, kActionReplay3Key, " ");
+  const std::string question = "yesno: " + std::string(kMixedLongCodesMessage) + "\n" +
+                               std::string(kCodeBreakerRewriteQuestion);
+  for (const Answer answer : {Answer::kYes, Answer::kNo}) {
+    SCOPED_TRACE(answer == Answer::kYes ? "Yes" : "No");
+    TempDir dir;
+    Session session;
+    testing::FillRows(session.doc.list, {testing::RowFromPicture("E|" + gs + "|gs"),
+                                         testing::RowFromPicture("E|" + ar + "|ar")});
+    session.doc.file_name = (dir / "a.cht").string();
+    FakePrompter prompter;
+    prompter.answers.push_back(answer);
+    ASSERT_TRUE(SaveFile(session, prompter));
+    EXPECT_EQ(prompter.shown, std::vector<std::string>{question});
+    const std::string written = ReadBytes(dir / "a.cht");
+    if (answer == Answer::kYes) {
+      EXPECT_EQ(session.doc.list.Row(2).code, "32001234 007F");
+      EXPECT_NE(written.find("32001234+007F"), std::string::npos);
+      EXPECT_EQ(written.find(ar.substr(0, 8)), std::string::npos);
+      ASSERT_TRUE(Undo(session.doc));
+      EXPECT_EQ(session.doc.list.Row(2).code, ar);
+    } else {
+      EXPECT_EQ(session.doc.list.Row(2).code, ar);
+      EXPECT_NE(written.find(ar.substr(0, 8) + "+" + ar.substr(9)), std::string::npos);
+    }
+  }
+
+  // A 32-bit write has no CodeBreaker form: the mix is only said.
+  TempDir dir;
+  Session session;
+  testing::FillRows(session.doc.list,
+                    {testing::RowFromPicture("E|" + gs + "|gs"),
+                     testing::RowFromPicture(
+                         "E|" + Encrypted({0x04201234, 0x7F}, kActionReplay3Key, " ") + "|ar")});
+  session.doc.file_name = (dir / "b.cht").string();
+  FakePrompter prompter;
+  ASSERT_TRUE(SaveFile(session, prompter));
+  EXPECT_EQ(prompter.Messages(), std::vector<std::string>{std::string(kMixedLongCodesMessage)});
 }
 
 }  // namespace

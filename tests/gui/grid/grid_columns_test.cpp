@@ -39,14 +39,16 @@ TEST_F(MainFormTest, ACutOffCodeOrCommentShowsWholeInItsTooltip) {
   const auto tip = [&](int row, int column) {
     return model->index(row - 1, column).data(Qt::ToolTipRole);
   };
-  // At the first widths everything fits.
+  // At the first widths everything fits. (A code's own tooltip is its verdict, which the
+  // code doctor's tests look at; a free row has none.)
   for (int row : {1, 2, 3}) {
-    for (int column : {0, 1, 2}) EXPECT_FALSE(tip(row, column).isValid()) << row << column;
+    for (int column : {0, 2}) EXPECT_FALSE(tip(row, column).isValid()) << row << column;
   }
+  EXPECT_FALSE(tip(3, 1).isValid());
 
   grid->setColumnWidth(1, 60);
   grid->setColumnWidth(2, 60);
-  EXPECT_EQ(tip(1, 1).toString(), QStringLiteral("02000000:01"));
+  EXPECT_TRUE(tip(1, 1).toString().startsWith(QStringLiteral("02000000:01\n")));
   EXPECT_EQ(tip(1, 2).toString(), QStringLiteral("HP max 999"));
   EXPECT_FALSE(tip(2, 2).isValid());  // fits
   EXPECT_FALSE(tip(1, 0).isValid());  // the state mark has none
