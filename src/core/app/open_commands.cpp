@@ -142,6 +142,11 @@ bool OpenRecentFile(Session& session, Prompter& prompter, int n) {
   if (n < 1 || n > RecentFiles::kEntries) return false;
   // Saving under a new name first reorders the list; the entry chosen is still the one opened.
   const std::string chosen = session.recent.entries[static_cast<std::size_t>(n - 1)];
+  if (chosen.empty()) {
+    // No entry (the menus disable it): nothing to take off the list.
+    prompter.Message(kFileMissingMessage);
+    return false;
+  }
   if (!FileExists(chosen)) {
     if (prompter.AskYesNo(RecentFileMissingQuestion(chosen)) == Answer::kYes) {
       RemoveRecentFile(session.recent, n);

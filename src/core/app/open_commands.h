@@ -63,7 +63,7 @@ UiText RecentFileMissingQuestion(const std::string& path);
 
 /// mnuLatelyFile<n>Click / popLatelyFile<n>Click: opens recent-file entry n (1..9) as a .clt
 /// file. When the file does not exist, asks RecentFileMissingQuestion; Yes takes the entry
-/// out of the list. True when it was loaded.
+/// out of the list (an empty entry only says kFileMissingMessage). True when it was loaded.
 bool OpenRecentFile(Session& session, Prompter& prompter, int n);
 
 /// The files dropped on the window: the first one is opened when it ends in .clt (any case),

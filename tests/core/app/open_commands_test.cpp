@@ -164,7 +164,8 @@ TEST(OpenCommandsTest, RecentEntries) {
                                 "yesno: ファイルが存在しません\n" + (dir / "gone.clt").string() +
                                 "\n最近開いたファイルの一覧から削除しますか？"});
   EXPECT_EQ(session.recent.entries[0], (dir / "gone.clt").string());
-  EXPECT_FALSE(OpenRecentFile(session, prompter, 3));  // empty entry
+  EXPECT_FALSE(OpenRecentFile(session, prompter, 3));  // empty entry: nothing to ask about
+  EXPECT_EQ(prompter.shown.back(), "message: ファイルが存在しません");
   ASSERT_TRUE(OpenRecentFile(session, prompter, 2));
   EXPECT_EQ(session.doc.list.Row(1).comment, "a");
   EXPECT_EQ(session.recent.entries[0], (dir / "a.clt").string());

@@ -23,7 +23,7 @@ void OpenNumberedList(TMainForm& form, const TempDir& files, int n,
     rows.push_back({" E ", "0200" + std::to_string(1000 + r) + ":01", std::to_string(r)});
   }
   prompter.files.push_back(WriteList(files, "list.clt", rows));
-  Find<QAction>(form, "mnuOpenFile")->trigger();
+  form.findChild<QAction*>(QStringLiteral("mnuOpenFile"))->trigger();
 }
 
 // What the code box's entry says in the status bar: how many codes found no row, or which
